@@ -1,0 +1,90 @@
+#include "Bemenet.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// Large enough that a read costs little per line, small enough for a few MiB of memory at most.
+constexpr std::size_t kBlokk = 256 * 1024;
+
+long OlvasFajlbol(void* ctx, char* hova, std::size_t n) {
+  const int fd = *static_cast<int*>(ctx);
+  for (;;) {
+    const ssize_t r = ::read(fd, hova, n);
+    if (r >= 0 || errno != EINTR) return r;
+  }
+}
+
+}  // namespace
+
+bool Bemenet::Nyit(const char* nev) {
+  Zar();
+  fd = ::open(nev, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  forras = {&fd, OlvasFajlbol};
+  nyitva = true;
+  return true;
+}
+
+void Bemenet::Zar() {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+  nyitva = false;
+  vege = hiba = false;
+  eleje = keresett = teli = 0;
+}
+
+bool Bemenet::Sor(std::string_view& sor) {
+  if (!nyitva) return false;
+  for (;;) {
+    const char* kezd = puffer.get() + eleje;
+    const std::size_t van = teli - eleje;
+    const void* lf = van > keresett ? std::memchr(kezd + keresett, '\n', van - keresett) : nullptr;
+    if (lf != nullptr) {
+      const std::size_t hossz = static_cast<std::size_t>(static_cast<const char*>(lf) - kezd);
+      sor = std::string_view(kezd, hossz);
+      eleje += hossz + 1;
+      keresett = 0;
+      return true;
+    }
+    keresett = van;
+    if (hiba) return false;
+    if (vege) {
+      if (van == 0) return false;
+      sor = std::string_view(kezd, van);  // the last line, without a line feed
+      eleje = teli;
+      keresett = 0;
+      return true;
+    }
+    Tolt();
+  }
+}
+
+// Reads one more block behind the unfinished line, first moving that line to the front, and
+// growing the buffer when the line fills most of it.
+void Bemenet::Tolt() {
+  const std::size_t van = teli - eleje;
+  if (meret - van < kBlokk / 2) {
+    const std::size_t ujMeret = meret == 0 ? kBlokk : 2 * meret;
+    std::unique_ptr<char[]> uj(new char[ujMeret]);
+    if (van > 0) std::memcpy(uj.get(), puffer.get() + eleje, van);
+    puffer = std::move(uj);
+    meret = ujMeret;
+  } else if (eleje > 0) {
+    std::memmove(puffer.get(), puffer.get() + eleje, van);
+  }
+  eleje = 0;
+  teli = van;
+  const long r = forras.olvas(forras.ctx, puffer.get() + teli, meret - teli);
+  if (r < 0) {
+    hiba = true;
+  } else if (r == 0) {
+    vege = true;
+  } else {
+    teli += static_cast<std::size_t>(r);
+  }
+}

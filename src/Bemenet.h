@@ -1,0 +1,49 @@
+// Bemenet: the data file as a sequence of lines, read in large blocks.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+class Bemenet {
+ public:
+  // Where the bytes come from. olvas fills up to n bytes at hova and returns how many it gave,
+  // 0 at the end of the data, or -1 on a read error. The data file uses the operating system's
+  // read; tests give any source, including one that fails part way.
+  struct Forras {
+    void* ctx;
+    long (*olvas)(void* ctx, char* hova, std::size_t n);
+  };
+
+  Bemenet() = default;
+  explicit Bemenet(Forras forras) : forras(forras), nyitva(true) {}
+  ~Bemenet() { Zar(); }
+  Bemenet(const Bemenet&) = delete;
+  Bemenet& operator=(const Bemenet&) = delete;
+
+  // Opens the named file for reading; false when it cannot be opened.
+  bool Nyit(const char* nev);
+  void Zar();
+
+  // The next line, without its line feed; the last line may lack one. The view stays valid until
+  // the next call. False once no further line can be taken: at the end of the data, on a read
+  // error, or when the input is not open.
+  bool Sor(std::string_view& sor);
+
+  // True once reading has failed, as opposed to the data having ended.
+  bool Hibas() const { return hiba; }
+
+ private:
+  void Tolt();
+
+  Forras forras{};
+  int fd = -1;
+  bool nyitva = false;
+  bool vege = false;
+  bool hiba = false;
+  std::unique_ptr<char[]> puffer;  // uninitialised: pages cost memory only once data fills them
+  std::size_t meret = 0;
+  std::size_t eleje = 0;    // the first byte not yet handed out
+  std::size_t keresett = 0;  // bytes from eleje already known to hold no line feed
+  std::size_t teli = 0;      // bytes of puffer holding data
+};

@@ -1,0 +1,67 @@
+#include "Felsorolo.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "Pontszam.h"
+
+namespace {
+
+// Whitespace of the data file: exactly tab, line feed, vertical tab, form feed, carriage return
+// and space; every other byte belongs to a word.
+constexpr bool Ures(char c) { return c == ' ' || static_cast<unsigned char>(c - '\t') < 5; }
+
+const char* AtlepUres(const char* p, const char* vege) {
+  while (p != vege && Ures(*p)) ++p;
+  return p;
+}
+
+[[noreturn]] void HibasFajl() {
+  std::fputs("Hibas fajl\n", stderr);
+  std::exit(1);
+}
+
+}  // namespace
+
+void Felsorolo::Nyit() {
+  if (!f.Nyit("adat.txt")) HibasFajl();
+}
+
+void Felsorolo::Zar() { f.Zar(); }
+
+void Felsorolo::Read(Statusz& sx, AdatRekord& dx, Bemenet& x) {
+  std::string_view sor;
+  if (!x.Sor(sor)) {
+    sx = abnorm;
+    return;
+  }
+  dx.Bp.clear();
+  sx = norm;
+  const char* const vege = sor.data() + sor.size();
+  const char* p = AtlepUres(sor.data(), vege);
+  const char* const nevEleje = p;
+  while (p != vege && !Ures(*p)) ++p;
+  dx.nev.assign(nevEleje, p);  // empty when the line holds no word
+  for (;;) {  // scores up to the first token that is not one
+    p = AtlepUres(p, vege);
+    float z;
+    if (!OlvasPontszam(p, vege, z)) break;
+    dx.Bp.push_back(z);
+  }
+}
+
+void Felsorolo::First() { Next(); }
+
+void Felsorolo::Next() {
+  Read(sf, df, f);
+  if (f.Hibas()) HibasFajl();  // a read error is not the end of the data
+}
+
+Versenyzo Felsorolo::Current() const {
+  Versenyzo sv{df.nev, 0.0f};  // a record without scores totals 0, the empty sum
+  if (!df.Bp.empty()) {
+    sv.osszpont = df.Bp[0];  // starting from the first score keeps a lone -0 negative
+    for (std::size_t i = 1; i < df.Bp.size(); ++i) sv.osszpont += df.Bp[i];
+  }
+  return sv;
+}

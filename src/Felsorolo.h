@@ -1,0 +1,46 @@
+// The competitors of the data file, one per line, as an enumerator: First, Next, End, Current.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Bemenet.h"
+
+// The status of the last read: norm after a line was read, abnorm once no further line could be.
+enum Statusz { norm, abnorm };
+
+// One line of the data file: the competitor's name and the scores in the order of the line.
+struct AdatRekord {
+  std::string nev;
+  std::vector<float> Bp;
+};
+
+// The summary of one competitor. nev views the enumerator's current record, so it stays valid
+// until the next First or Next; copying the name for every line would cost an allocation.
+struct Versenyzo {
+  std::string_view nev;
+  float osszpont;
+};
+
+class Felsorolo {
+ public:
+  // Opens adat.txt in the working directory; when that fails, says "Hibas fajl" on standard
+  // error and ends the process with status 1.
+  void Nyit();
+  void Zar();
+
+  // Reads the next line of x into dx and sets sx: norm with a record, abnorm when no line is left.
+  static void Read(Statusz& sx, AdatRekord& dx, Bemenet& x);
+
+  // First and Next read a record; a read error of the data file ends the process like Nyit.
+  void First();
+  void Next();
+  bool End() const { return sf == abnorm; }
+  Versenyzo Current() const;
+
+ protected:
+  Bemenet f;
+  Statusz sf = abnorm;
+  AdatRekord df;
+};

@@ -1,0 +1,74 @@
+// Nagyszam: a fixed-capacity unsigned big integer, just enough for exact decimal <-> binary
+// decisions on single-precision values (multiply by small numbers and powers, compare).
+// It never allocates; its callers keep every value below its 1024-bit capacity.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+class Nagyszam {
+ public:
+  explicit Nagyszam(std::uint64_t v = 0) {
+    while (v != 0) {
+      h[n++] = static_cast<std::uint32_t>(v);
+      v >>= 32;
+    }
+  }
+
+  // *this = *this * k + c
+  void SzorozHozzaad(std::uint32_t k, std::uint32_t c = 0) {
+    std::uint64_t atvitel = c;
+    for (int i = 0; i < n; ++i) {
+      std::uint64_t t = std::uint64_t{h[i]} * k + atvitel;
+      h[i] = static_cast<std::uint32_t>(t);
+      atvitel = t >> 32;
+    }
+    if (atvitel != 0) h[n++] = static_cast<std::uint32_t>(atvitel);
+  }
+
+  void SzorozTizHatvany(int k) {
+    for (; k >= 9; k -= 9) SzorozHozzaad(1000000000u);
+    static constexpr std::uint32_t kTiz[9] = {1,      10,      100,      1000,     10000,
+                                             100000, 1000000, 10000000, 100000000};
+    if (k > 0) SzorozHozzaad(kTiz[k]);
+  }
+
+  void SzorozKettoHatvany(int k) {
+    if (n == 0 || k == 0) return;
+    const int szavak = k / 32, bitek = k % 32;
+    if (bitek != 0) {
+      std::uint32_t ki = 0;
+      for (int i = 0; i < n; ++i) {
+        std::uint32_t uj = h[i] >> (32 - bitek);
+        h[i] = (h[i] << bitek) | ki;
+        ki = uj;
+      }
+      if (ki != 0) h[n++] = ki;
+    }
+    if (szavak != 0) {
+      for (int i = n - 1; i >= 0; --i) h[i + szavak] = h[i];
+      for (int i = 0; i < szavak; ++i) h[i] = 0;
+      n += szavak;
+    }
+  }
+
+  // -1, 0 or 1 as a is less than, equal to or greater than b.
+  friend int Hasonlit(const Nagyszam& a, const Nagyszam& b) {
+    if (a.n != b.n) return a.n < b.n ? -1 : 1;
+    for (int i = a.n - 1; i >= 0; --i) {
+      if (a.h[i] != b.h[i]) return a.h[i] < b.h[i] ? -1 : 1;
+    }
+    return 0;
+  }
+
+ private:
+  std::array<std::uint32_t, 32> h{};  // little-endian 32-bit limbs
+  int n = 0;                          // limbs in use; the top one is never zero
+};
+
+// Compares a * 10^t with b * 2^k exactly; t and k may be negative.
+inline int HasonlitTizKetto(Nagyszam a, int t, Nagyszam b, int k) {
+  if (t >= 0) a.SzorozTizHatvany(t); else b.SzorozTizHatvany(-t);
+  if (k >= 0) b.SzorozKettoHatvany(k); else a.SzorozKettoHatvany(-k);
+  return Hasonlit(a, b);
+}

@@ -1,0 +1,163 @@
+#include "Pontszam.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "Nagyszam.h"
+
+namespace {
+
+constexpr bool Szamjegy(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+// An exponent this large decides overflow or underflow on its own, whatever the digits; capping
+// it keeps the arithmetic in range even for lines of billions of digits.
+constexpr std::int64_t kKitevoKorlat = std::int64_t{1} << 60;
+
+// Digits that decide the rounding: no halfway point between floats has more than 112
+// significant digits, so 120 digits and a sticky digit for the rest round like the whole.
+constexpr std::int64_t kMaxJegy = 120;
+
+constexpr std::uint32_t kVegtelen = 0x7F800000u;
+constexpr std::uint32_t kMaxVeges = 0x7F7FFFFFu;
+
+// The digits of a score without its sign, point and exponent: the integer then the fraction.
+struct Jegyek {
+  const char* egeszEleje;
+  const char* egeszVege;
+  const char* tortEleje;
+  const char* tortVege;
+
+  template <class F>
+  void Bejar(F f) const {
+    for (const char* c = egeszEleje; c != egeszVege; ++c) f(*c);
+    for (const char* c = tortEleje; c != tortVege; ++c) f(*c);
+  }
+};
+
+// A positive float as m * 2^k.
+struct Binaris {
+  std::uint32_t m;
+  int k;
+};
+
+Binaris Bontas(std::uint32_t u) {
+  const int tarolt = static_cast<int>(u >> 23);
+  const std::uint32_t tort = u & 0x7FFFFFu;
+  if (tarolt == 0) return {tort, -149};
+  return {tort | 0x800000u, tarolt - 150};
+}
+
+// The exact conversion for every case the fast path does not cover. The decimal is
+// S * 10^kitevo, S the digits as an integer with nd significant digits, w the first 19 of them.
+bool Pontos(const Jegyek& j, std::int64_t nd, std::uint64_t w, std::int64_t kitevo, float& z) {
+  if (nd + kitevo - 1 >= 39) return false;  // at least 10^39: beyond the largest float
+  if (nd + kitevo <= -46) {                 // below 10^-46: under half the smallest subnormal
+    z = 0.0f;
+    return true;
+  }
+  Nagyszam d;
+  std::int64_t vett = 0;
+  bool maradek = false;
+  j.Bejar([&](char c) {
+    if (vett == 0 && c == '0') return;
+    if (vett < kMaxJegy) {
+      d.SzorozHozzaad(10, static_cast<std::uint32_t>(c - '0'));
+      ++vett;
+    } else if (c != '0') {
+      maradek = true;
+    }
+  });
+  int t = static_cast<int>(kitevo + nd - vett);
+  if (maradek) {
+    d.SzorozHozzaad(10, 1);
+    --t;
+  }
+
+  // A close first guess from the leading digits, then exact steps to the nearest float.
+  const std::int64_t elso = nd < 19 ? nd : 19;
+  const long double kozelito =
+      static_cast<long double>(w) * std::pow(10.0L, static_cast<int>(kitevo + nd - elso));
+  std::uint32_t u = std::bit_cast<std::uint32_t>(static_cast<float>(kozelito));
+  if (u == kVegtelen) u = kMaxVeges;
+  for (;;) {
+    if (u == kVegtelen) return false;
+    const Binaris b = Bontas(u);
+    const int fent = HasonlitTizKetto(d, t, Nagyszam(2 * std::uint64_t{b.m} + 1), b.k - 1);
+    if (fent > 0 || (fent == 0 && (u & 1) != 0)) {
+      ++u;
+      continue;
+    }
+    if (u != 0) {
+      const bool binadAlja = b.m == 0x800000u && (u >> 23) > 1;
+      const int lent = binadAlja
+                           ? HasonlitTizKetto(d, t, Nagyszam((std::uint64_t{1} << 25) - 1), b.k - 2)
+                           : HasonlitTizKetto(d, t, Nagyszam(2 * std::uint64_t{b.m} - 1), b.k - 1);
+      if (lent < 0 || (lent == 0 && (u & 1) != 0)) {
+        --u;
+        continue;
+      }
+    }
+    z = std::bit_cast<float>(u);
+    return true;
+  }
+}
+
+}  // namespace
+
+bool OlvasPontszam(const char*& p, const char* vege, float& z) {
+  const char* q = p;
+  bool negativ = false;
+  if (q != vege && (*q == '+' || *q == '-')) {
+    negativ = *q == '-';
+    ++q;
+  }
+  std::uint64_t w = 0;   // the first 19 significant digits
+  std::int64_t nd = 0;   // how many significant digits there are
+  auto jegy = [&](char c) {
+    if (nd == 0 && c == '0') return;
+    if (nd < 19) w = w * 10 + static_cast<std::uint64_t>(c - '0');
+    ++nd;
+  };
+  Jegyek j{q, q, q, q};
+  for (; q != vege && Szamjegy(*q); ++q) jegy(*q);
+  j.egeszVege = j.tortEleje = j.tortVege = q;
+  if (q != vege && *q == '.') {
+    j.tortEleje = ++q;
+    for (; q != vege && Szamjegy(*q); ++q) jegy(*q);
+    j.tortVege = q;
+  }
+  if (j.egeszVege == j.egeszEleje && j.tortVege == j.tortEleje) return false;
+
+  std::int64_t kitevo = 0;
+  if (q != vege && (*q == 'e' || *q == 'E')) {
+    ++q;
+    bool kitevoNegativ = false;
+    if (q != vege && (*q == '+' || *q == '-')) {
+      kitevoNegativ = *q == '-';
+      ++q;
+    }
+    if (q == vege || !Szamjegy(*q)) return false;
+    for (; q != vege && Szamjegy(*q); ++q) {
+      if (kitevo < kKitevoKorlat) kitevo = kitevo * 10 + (*q - '0');
+    }
+    if (kitevoNegativ) kitevo = -kitevo;
+  }
+  p = q;
+  kitevo -= j.tortVege - j.tortEleje;
+
+  float ertek;
+  if (nd == 0) {
+    ertek = 0.0f;
+  } else if (nd <= 19 && w <= (1u << 24) && kitevo >= -10 && kitevo <= 10) {
+    // w and 10^|kitevo| are exact floats, so one correctly rounded operation gives the value.
+    static constexpr float kTiz[11] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                      1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    const float f = static_cast<float>(w);
+    ertek = kitevo >= 0 ? f * kTiz[kitevo] : f / kTiz[-kitevo];
+  } else if (!Pontos(j, nd, w, kitevo, ertek)) {
+    return false;
+  }
+  z = negativ ? -ertek : ertek;
+  return true;
+}

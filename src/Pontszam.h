@@ -1,0 +1,11 @@
+// Reading one score: the number grammar of the data file and its exact rounding to float.
+#pragma once
+
+// Reads the score that starts at p (no whitespace is skipped):
+//   [+|-] digits [. [digits]] | [+|-] . digits,  then optionally  (e|E) [+|-] digits
+// Reading is greedy: it takes every byte that can continue a number. The bytes taken must form a
+// complete number and its value, rounded to the nearest float (ties to even), must be finite;
+// otherwise the read fails. Values too small become subnormals or zero, keeping their sign.
+// On success z holds the value, p points past the number and the result is true; on failure the
+// result is false and p and z are unspecified.
+bool OlvasPontszam(const char*& p, const char* vege, float& z);
