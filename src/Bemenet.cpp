@@ -30,6 +30,12 @@ bool Bemenet::Nyit(const char* nev) {
   return true;
 }
 
+void Bemenet::Nyit(Forras f) {
+  Zar();
+  forras = f;
+  nyitva = true;
+}
+
 void Bemenet::Zar() {
   if (fd >= 0) ::close(fd);
   fd = -1;

@@ -16,13 +16,14 @@ class Bemenet {
   };
 
   Bemenet() = default;
-  explicit Bemenet(Forras forras) : forras(forras), nyitva(true) {}
   ~Bemenet() { Zar(); }
   Bemenet(const Bemenet&) = delete;
   Bemenet& operator=(const Bemenet&) = delete;
 
   // Opens the named file for reading; false when it cannot be opened.
   bool Nyit(const char* nev);
+  // Reads from the given source instead of a file.
+  void Nyit(Forras forras);
   void Zar();
 
   // The next line, without its line feed; the last line may lack one. The view stays valid until
@@ -43,7 +44,7 @@ class Bemenet {
   bool hiba = false;
   std::unique_ptr<char[]> puffer;  // uninitialised: pages cost memory only once data fills them
   std::size_t meret = 0;
-  std::size_t eleje = 0;    // the first byte not yet handed out
+  std::size_t eleje = 0;     // the first byte not yet handed out
   std::size_t keresett = 0;  // bytes from eleje already known to hold no line feed
   std::size_t teli = 0;      // bytes of puffer holding data
 };

@@ -9,7 +9,9 @@ namespace {
 
 // Whitespace of the data file: exactly tab, line feed, vertical tab, form feed, carriage return
 // and space; every other byte belongs to a word.
-constexpr bool Ures(char c) { return c == ' ' || static_cast<unsigned char>(c - '\t') < 5; }
+constexpr bool Ures(char c) {
+  return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
+}
 
 const char* AtlepUres(const char* p, const char* vege) {
   while (p != vege && Ures(*p)) ++p;
@@ -27,7 +29,9 @@ void Felsorolo::Nyit() {
   if (!f.Nyit("adat.txt")) HibasFajl();
 }
 
-void Felsorolo::Zar() { f.Zar(); }
+void Felsorolo::Zar() {
+  f.Zar();
+}
 
 void Felsorolo::Read(Statusz& sx, AdatRekord& dx, Bemenet& x) {
   std::string_view sor;
@@ -42,7 +46,7 @@ void Felsorolo::Read(Statusz& sx, AdatRekord& dx, Bemenet& x) {
   const char* const nevEleje = p;
   while (p != vege && !Ures(*p)) ++p;
   dx.nev.assign(nevEleje, p);  // empty when the line holds no word
-  for (;;) {  // scores up to the first token that is not one
+  for (;;) {                   // scores up to the first token that is not one
     p = AtlepUres(p, vege);
     float z;
     if (!OlvasPontszam(p, vege, z)) break;
@@ -50,7 +54,9 @@ void Felsorolo::Read(Statusz& sx, AdatRekord& dx, Bemenet& x) {
   }
 }
 
-void Felsorolo::First() { Next(); }
+void Felsorolo::First() {
+  Next();
+}
 
 void Felsorolo::Next() {
   Read(sf, df, f);

@@ -29,7 +29,7 @@ class Nagyszam {
   void SzorozTizHatvany(int k) {
     for (; k >= 9; k -= 9) SzorozHozzaad(1000000000u);
     static constexpr std::uint32_t kTiz[9] = {1,      10,      100,      1000,     10000,
-                                             100000, 1000000, 10000000, 100000000};
+                                              100000, 1000000, 10000000, 100000000};
     if (k > 0) SzorozHozzaad(kTiz[k]);
   }
 
@@ -68,7 +68,13 @@ class Nagyszam {
 
 // Compares a * 10^t with b * 2^k exactly; t and k may be negative.
 inline int HasonlitTizKetto(Nagyszam a, int t, Nagyszam b, int k) {
-  if (t >= 0) a.SzorozTizHatvany(t); else b.SzorozTizHatvany(-t);
-  if (k >= 0) b.SzorozKettoHatvany(k); else a.SzorozKettoHatvany(-k);
+  if (t >= 0)
+    a.SzorozTizHatvany(t);
+  else
+    b.SzorozTizHatvany(-t);
+  if (k >= 0)
+    b.SzorozKettoHatvany(k);
+  else
+    a.SzorozKettoHatvany(-k);
   return Hasonlit(a, b);
 }

@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr bool Szamjegy(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+constexpr bool Szamjegy(char c) {
+  return static_cast<unsigned char>(c - '0') < 10;
+}
 
 // An exponent this large decides overflow or underflow on its own, whatever the digits; capping
 // it keeps the arithmetic in range even for lines of billions of digits.
@@ -112,8 +114,8 @@ bool OlvasPontszam(const char*& p, const char* vege, float& z) {
     negativ = *q == '-';
     ++q;
   }
-  std::uint64_t w = 0;   // the first 19 significant digits
-  std::int64_t nd = 0;   // how many significant digits there are
+  std::uint64_t w = 0;  // the first 19 significant digits
+  std::int64_t nd = 0;  // how many significant digits there are
   auto jegy = [&](char c) {
     if (nd == 0 && c == '0') return;
     if (nd < 19) w = w * 10 + static_cast<std::uint64_t>(c - '0');
@@ -152,7 +154,7 @@ bool OlvasPontszam(const char*& p, const char* vege, float& z) {
   } else if (nd <= 19 && w <= (1u << 24) && kitevo >= -10 && kitevo <= 10) {
     // w and 10^|kitevo| are exact floats, so one correctly rounded operation gives the value.
     static constexpr float kTiz[11] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                      1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+                                       1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
     const float f = static_cast<float>(w);
     ertek = kitevo >= 0 ? f * kTiz[kitevo] : f / kTiz[-kitevo];
   } else if (!Pontos(j, nd, w, kitevo, ertek)) {

@@ -66,7 +66,9 @@ Hanyados Pontos(std::uint32_t m, int k, int s) {
   const long double becsles = std::ldexp(static_cast<long double>(m), k) * std::pow(10.0L, s);
   std::uint64_t q = static_cast<std::uint64_t>(becsles);
   // m * 2^k * 10^s against c: m * 10^s against c * 2^-k.
-  auto hasonlit = [&](std::uint64_t c) { return HasonlitTizKetto(Nagyszam(m), s, Nagyszam(c), -k); };
+  auto hasonlit = [&](std::uint64_t c) {
+    return HasonlitTizKetto(Nagyszam(m), s, Nagyszam(c), -k);
+  };
   while (q > 0 && hasonlit(q) < 0) --q;
   while (hasonlit(q + 1) >= 0) ++q;
   // the rest against one half: 2 * value against 2q + 1
@@ -101,7 +103,7 @@ char* Formaz(float x, int kitevoJegyek, char* hova) {
   // Decimal exponent X: first estimated from the binary one, then made exact by the six-digit
   // quotient m * 2^k * 10^(5-X), which must lie in [10^5, 10^6).
   const int ketto = k + 31 - std::countl_zero(m);  // floor(log2 x)
-  int X = (ketto * 1233) >> 12;                      // floor(ketto * log10(2)), maybe one too low
+  int X = (ketto * 1233) >> 12;                    // floor(ketto * log10(2)), maybe one too low
   Hanyados h;
   for (;;) {
     if (!Gyors(m, k, 5 - X, h)) h = Pontos(m, k, 5 - X);

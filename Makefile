@@ -1,0 +1,23 @@
+# Front door: `make run` builds and runs the report on the bundled example, `make test` builds
+# and runs every test. Both configure CMake themselves.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+GENERATOR := $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
+
+.PHONY: all run test clean
+
+all:
+	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: all
+	cd examples && ../$(BUILD)/osszesito
+
+# Warnings are errors here, as in CI.
+test:
+	cmake -S . -B $(BUILD)-test $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DOSSZESITO_WERROR=ON
+	cmake --build $(BUILD)-test -j $(JOBS)
+	ctest --test-dir $(BUILD)-test --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-*

@@ -1,0 +1,227 @@
+// Reading the data file line by line into records, and enumerating competitors with totals.
+#include "Felsorolo.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "MemoriaForras.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+struct Sor {
+  std::string nev;
+  std::vector<float> Bp;
+  bool operator==(const Sor&) const = default;
+};
+
+void PrintTo(const Sor& s, std::ostream* os) {
+  *os << '"' << s.nev << "\" [";
+  for (float z : s.Bp) *os << ' ' << z;
+  *os << " ]";
+}
+
+// Every record Read gives for the data, until it reports abnorm.
+std::vector<Sor> Rekordok(MemoriaForras& m) {
+  Bemenet x;
+  x.Nyit(m.Forras());
+  AdatRekord dx;
+  std::vector<Sor> ki;
+  for (Statusz sx;;) {
+    Felsorolo::Read(sx, dx, x);
+    if (sx == abnorm) break;
+    ki.push_back({dx.nev, dx.Bp});
+  }
+  return ki;
+}
+
+std::vector<Sor> Rekordok(const std::string& adat) {
+  MemoriaForras m{adat};
+  return Rekordok(m);
+}
+
+struct SorEset {
+  std::string sor;
+  Sor rekord;
+};
+
+class EgySor : public testing::TestWithParam<SorEset> {};
+
+TEST_P(EgySor, NameAndScores) {
+  const SorEset& e = GetParam();
+  EXPECT_EQ(Rekordok(e.sor + "\n"), std::vector<Sor>{e.rekord});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sorok, EgySor,
+    testing::Values(SorEset{"Alfa 5.5 5.75 6.0", {"Alfa", {5.5f, 5.75f, 6.0f}}},
+                    SorEset{"A 1 x 3", {"A", {1}}}, SorEset{"A 1 2 3abc", {"A", {1, 2, 3}}},
+                    SorEset{"A 1.5 2.5-3", {"A", {1.5f, 2.5f, -3}}},
+                    SorEset{"A 1.2.3", {"A", {1.2f, 0.3f}}}, SorEset{"A 5,5 6", {"A", {5}}},
+                    SorEset{"A 1e 2", {"A", {}}}, SorEset{"A 2E+ 5", {"A", {}}},
+                    SorEset{"A 1e50 2", {"A", {}}}, SorEset{"Big Team 5 6", {"Big", {}}},
+                    SorEset{" \t A\t1  2 \r", {"A", {1, 2}}}, SorEset{"A\v1\f2", {"A", {1, 2}}},
+                    SorEset{"A1 2", {"A1", {2}}}, SorEset{"A 1\0 2"s, {"A", {1}}},
+                    SorEset{"\xEF\xBB\xBF"
+                            "Alfa 1",
+                            {"\xEF\xBB\xBF"
+                             "Alfa",
+                             {1}}},
+                    SorEset{"A\0B\x80\xFF 2"s, {"A\0B\x80\xFF"s, {2}}}, SorEset{"", {"", {}}},
+                    SorEset{" \t\r", {"", {}}}, SorEset{"Csak", {"Csak", {}}}));
+
+TEST(Sorok, EndOfDataGivesNoExtraRecord) {
+  EXPECT_EQ(Rekordok(""), std::vector<Sor>{});
+  EXPECT_EQ(Rekordok("A 1\n"), (std::vector<Sor>{{"A", {1}}}));
+  EXPECT_EQ(Rekordok("A 1\nB 2"), (std::vector<Sor>{{"A", {1}}, {"B", {2}}}));
+  EXPECT_EQ(Rekordok("A 1\r\nB 2\r\n"), (std::vector<Sor>{{"A", {1}}, {"B", {2}}}));
+}
+
+TEST(Sorok, LineWithoutWordHasEmptyNameNotThePreviousOne) {
+  EXPECT_EQ(Rekordok("Alfa 1\n\n  \nBeta 2\n"),
+            (std::vector<Sor>{{"Alfa", {1}}, {"", {}}, {"", {}}, {"Beta", {2}}}));
+}
+
+TEST(Sorok, AbnormStaysAbnorm) {
+  MemoriaForras m{"A 1\n"};
+  Bemenet x;
+  x.Nyit(m.Forras());
+  AdatRekord dx;
+  Statusz sx;
+  Felsorolo::Read(sx, dx, x);
+  ASSERT_EQ(sx, norm);
+  for (int i = 0; i < 3; ++i) {
+    Felsorolo::Read(sx, dx, x);
+    EXPECT_EQ(sx, abnorm);
+    EXPECT_EQ(dx.nev, "A");  // the last record stays as it was
+  }
+  EXPECT_FALSE(x.Hibas());
+}
+
+// Lines come out the same however the input arrives: a byte at a time, in odd pieces, or whole,
+// and lines longer than the reader's block still come whole.
+TEST(Sorok, SameRecordsWhateverTheReadSizes) {
+  std::string hosszu = "Hosszu";
+  std::vector<float> pontok;
+  for (int i = 0; i < 200000; ++i) {
+    hosszu += " " + std::to_string(i % 10) + ".25";
+    pontok.push_back(static_cast<float>(i % 10) + 0.25f);
+  }
+  const std::string adat = "A 1 2\n\nB 3\r\n" + hosszu + "\nC 4.5";
+  const std::vector<Sor> vart{
+      {"A", {1, 2}}, {"", {}}, {"B", {3}}, {"Hosszu", pontok}, {"C", {4.5f}}};
+  for (std::size_t darab : {std::size_t{1}, std::size_t{7}, std::size_t{4096}, adat.size()}) {
+    MemoriaForras m{adat, darab};
+    EXPECT_EQ(Rekordok(m), vart) << "reads of " << darab << " bytes";
+  }
+}
+
+TEST(Sorok, ThousandScoresKeptInOrder) {
+  std::string sor = "Sok";
+  std::vector<float> pontok;
+  for (int i = 1; i <= 1000; ++i) {
+    sor += " " + std::to_string(i);
+    pontok.push_back(static_cast<float>(i));
+  }
+  EXPECT_EQ(Rekordok(sor + "\n"), (std::vector<Sor>{{"Sok", pontok}}));
+}
+
+TEST(Sorok, ReadErrorIsNotTheEndOfTheData) {
+  MemoriaForras m{"A 1\nB 2\nC", 3, true};
+  Bemenet x;
+  x.Nyit(m.Forras());
+  AdatRekord dx;
+  Statusz sx;
+  Felsorolo::Read(sx, dx, x);
+  Felsorolo::Read(sx, dx, x);
+  EXPECT_EQ(sx, norm);
+  EXPECT_EQ(dx.nev, "B");
+  EXPECT_FALSE(x.Hibas());
+  Felsorolo::Read(sx, dx, x);  // the unfinished line C is lost with the error
+  EXPECT_EQ(sx, abnorm);
+  EXPECT_TRUE(x.Hibas());
+}
+
+// An enumerator over a data source in memory.
+class TesztFelsorolo : public Felsorolo {
+ public:
+  explicit TesztFelsorolo(MemoriaForras& m) { f.Nyit(m.Forras()); }
+};
+
+std::uint32_t Bitek(float x) {
+  return std::bit_cast<std::uint32_t>(x);
+}
+
+struct OsszegEset {
+  std::string pontok;
+  float osszpont;
+};
+
+class Osszeg : public testing::TestWithParam<OsszegEset> {};
+
+TEST_P(Osszeg, LeftToRightInSinglePrecision) {
+  MemoriaForras m{"X " + GetParam().pontok + "\n"};
+  TesztFelsorolo t(m);
+  t.First();
+  ASSERT_FALSE(t.End());
+  const Versenyzo v = t.Current();
+  EXPECT_EQ(v.nev, "X");
+  EXPECT_EQ(Bitek(v.osszpont), Bitek(GetParam().osszpont)) << v.osszpont;
+}
+
+INSTANTIATE_TEST_SUITE_P(Osszegek, Osszeg,
+                         testing::Values(OsszegEset{"5.5 5.75 6.0", 17.25f}, OsszegEset{"6", 6.0f},
+                                         OsszegEset{"16777216 1 1", 16777216.0f},
+                                         OsszegEset{"1 1 16777216", 16777218.0f},
+                                         OsszegEset{"-1.5 0.25", -1.25f},
+                                         OsszegEset{"0.1 0.1 0.1", 0.1f + 0.1f + 0.1f},
+                                         OsszegEset{"3e38 3e38", INFINITY},
+                                         OsszegEset{"-3e38 -3e38 1e38", -INFINITY},
+                                         OsszegEset{"-0", -0.0f}, OsszegEset{"-0 0", 0.0f},
+                                         OsszegEset{"", 0.0f}, OsszegEset{"x 5", 0.0f}));
+
+TEST(Felsorolas, WalksEveryLineAndCurrentChangesNothing) {
+  MemoriaForras m{"Alfa 5.5 5.75 6.0\nBeta 4.25 5 5.5 5.5\n"};
+  TesztFelsorolo t(m);
+  t.First();
+  ASSERT_FALSE(t.End());
+  const Versenyzo a = t.Current(), b = t.Current();
+  EXPECT_EQ(a.nev, b.nev);
+  EXPECT_EQ(Bitek(a.osszpont), Bitek(b.osszpont));
+  EXPECT_EQ(a.osszpont, 17.25f);
+  t.Next();
+  ASSERT_FALSE(t.End());
+  EXPECT_EQ(t.Current().nev, "Beta");
+  EXPECT_EQ(t.Current().osszpont, 20.25f);
+  t.Next();
+  EXPECT_TRUE(t.End());
+  t.Next();
+  EXPECT_TRUE(t.End());
+}
+
+TEST(Felsorolas, EmptyDataEndsAtFirst) {
+  MemoriaForras m{""};
+  TesztFelsorolo t(m);
+  t.First();
+  EXPECT_TRUE(t.End());
+}
+
+// Reads every record of data that fails with a read error after its last byte.
+void OlvasHibaig() {
+  MemoriaForras m{"A 1\nB 2\n", 4, true};
+  TesztFelsorolo t(m);
+  for (t.First(); !t.End(); t.Next()) {
+  }
+}
+
+TEST(FelsorolasHalal, ReadErrorMidwayEndsWithMessageAndStatusOne) {
+  EXPECT_EXIT(OlvasHibaig(), testing::ExitedWithCode(1), "^Hibas fajl\n$");
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// Futtato: runs the built program as a user would, in a directory of its own, and collects its
+// standard output, standard error and how it ended.
+#pragma once
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A fresh temporary directory, removed with everything in it at the end of its scope.
+class TempKonyvtar {
+ public:
+  TempKonyvtar() {
+    std::string minta = (std::filesystem::temp_directory_path() / "osszesito-XXXXXX").string();
+    utvonal = ::mkdtemp(minta.data());
+  }
+  ~TempKonyvtar() { std::filesystem::remove_all(utvonal); }
+  TempKonyvtar(const TempKonyvtar&) = delete;
+  TempKonyvtar& operator=(const TempKonyvtar&) = delete;
+
+  const std::filesystem::path& Utvonal() const { return utvonal; }
+  void Ir(const std::string& nev, const std::string& tartalom) const {
+    std::ofstream(utvonal / nev, std::ios::binary) << tartalom;
+  }
+
+ private:
+  std::filesystem::path utvonal;
+};
+
+enum class Kimenet { cso, fajl, devFull, zart, olvasoNelkuliCso };
+
+struct Futtatas {
+  std::filesystem::path konyvtar = {};
+  std::vector<std::pair<std::string, std::string>> kornyezet = {};  // on top of the test's own
+  std::vector<std::string> unset = {};
+  std::vector<std::string> argumentumok = {};
+  Kimenet kimenet = Kimenet::cso;
+  bool sigpipeElnyelve = false;
+};
+
+struct Eredmeny {
+  std::string ki;
+  std::string hiba;
+  int statusz = -1;  // exit status, or -1 when ended by a signal
+  int jelzes = 0;    // the signal that ended it
+};
+
+// Starts the program; the caller gets its pid and, for Kimenet::cso, the read end of its output.
+inline pid_t Indit(const Futtatas& f, int& kiOlvaso, int& hibaOlvaso) {
+  int ki[2] = {-1, -1}, hiba[2];
+  if (f.kimenet == Kimenet::cso || f.kimenet == Kimenet::olvasoNelkuliCso) ::pipe2(ki, O_CLOEXEC);
+  ::pipe2(hiba, O_CLOEXEC);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::chdir(f.konyvtar.c_str()) != 0) ::_exit(127);
+    for (const auto& [k, v] : f.kornyezet) ::setenv(k.c_str(), v.c_str(), 1);
+    for (const auto& k : f.unset) ::unsetenv(k.c_str());
+    ::signal(SIGPIPE, f.sigpipeElnyelve ? SIG_IGN : SIG_DFL);
+    const int semmi = ::open("/dev/null", O_RDONLY);
+    ::dup2(semmi, 0);
+    switch (f.kimenet) {
+      case Kimenet::cso:
+      case Kimenet::olvasoNelkuliCso:
+        ::dup2(ki[1], 1);
+        break;
+      case Kimenet::fajl:
+        ::dup2(::open("kimenet", O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
+        break;
+      case Kimenet::devFull:
+        ::dup2(::open("/dev/full", O_WRONLY), 1);
+        break;
+      case Kimenet::zart:
+        ::close(1);
+        break;
+    }
+    ::dup2(hiba[1], 2);
+    std::vector<char*> argv{const_cast<char*>(OSSZESITO)};
+    for (const auto& a : f.argumentumok) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(OSSZESITO, argv.data());
+    ::_exit(127);
+  }
+  if (ki[1] >= 0) ::close(ki[1]);
+  ::close(hiba[1]);
+  if (f.kimenet == Kimenet::olvasoNelkuliCso) {
+    ::close(ki[0]);
+    ki[0] = -1;
+  }
+  kiOlvaso = ki[0];
+  hibaOlvaso = hiba[0];
+  return pid;
+}
+
+// Reads fd until its end into s.
+inline void OlvasVegig(int fd, std::string& s) {
+  char b[65536];
+  for (ssize_t n; (n = ::read(fd, b, sizeof b)) != 0;) {
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    s.append(b, static_cast<std::size_t>(n));
+  }
+}
+
+inline Eredmeny Var(pid_t pid, int kiOlvaso, int hibaOlvaso) {
+  Eredmeny e;
+  std::vector<pollfd> p;
+  if (kiOlvaso >= 0) p.push_back({kiOlvaso, POLLIN, 0});
+  p.push_back({hibaOlvaso, POLLIN, 0});
+  while (!p.empty()) {
+    ::poll(p.data(), p.size(), -1);
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      if (p[i].revents == 0) continue;
+      char b[65536];
+      const ssize_t n = ::read(p[i].fd, b, sizeof b);
+      if (n > 0) {
+        (p[i].fd == kiOlvaso ? e.ki : e.hiba).append(b, static_cast<std::size_t>(n));
+      } else {
+        ::close(p[i].fd);
+        p.erase(p.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
+      }
+    }
+  }
+  int s = 0;
+  ::waitpid(pid, &s, 0);
+  if (WIFEXITED(s)) e.statusz = WEXITSTATUS(s);
+  if (WIFSIGNALED(s)) e.jelzes = WTERMSIG(s);
+  return e;
+}
+
+inline Eredmeny Futtat(const Futtatas& f) {
+  int ki, hiba;
+  const pid_t pid = Indit(f, ki, hiba);
+  Eredmeny e = Var(pid, ki, hiba);
+  if (f.kimenet == Kimenet::fajl) {
+    std::ifstream be(f.konyvtar / "kimenet", std::ios::binary);
+    e.ki.assign(std::istreambuf_iterator<char>(be), {});
+  }
+  return e;
+}

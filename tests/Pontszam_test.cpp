@@ -1,0 +1,115 @@
+// How a score is read: the greedy grammar, exact rounding to float, and the range limits.
+#include "Pontszam.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cstdint>
+#include <string>
+
+#include "Referencia.h"
+#include "Tokengyar.h"
+
+namespace {
+
+struct Eset {
+  std::string token;
+  bool ok;
+  float ertek;        // when ok
+  std::size_t hossz;  // bytes taken, when ok
+};
+
+void PrintTo(const Eset& e, std::ostream* os) {
+  *os << '"' << e.token.substr(0, 40) << '"';
+}
+
+class PontszamOlvasas : public testing::TestWithParam<Eset> {};
+
+TEST_P(PontszamOlvasas, ValueAndBytesTaken) {
+  const Eset& e = GetParam();
+  const char* p = e.token.data();
+  float z = 12345.0f;
+  ASSERT_EQ(OlvasPontszam(p, e.token.data() + e.token.size(), z), e.ok);
+  if (!e.ok) return;
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(z), std::bit_cast<std::uint32_t>(e.ertek))
+      << z << " instead of " << e.ertek;
+  EXPECT_EQ(static_cast<std::size_t>(p - e.token.data()), e.hossz);
+}
+
+// 2^-150, exactly half the smallest subnormal, and 3 * 2^-150, halfway between the two smallest
+const std::string kFel =
+    "7.0064923216240853546186479164495806564013097093825788587853414194489554134293"
+    "0300743319094181060791015625";
+const std::string kHaromFel =
+    "2.101947696487225606385594374934874196920392912814773657635602425834"
+    "686624028790902229957282543182373046875";
+
+INSTANTIATE_TEST_SUITE_P(
+    Nyelvtan, PontszamOlvasas,
+    testing::Values(
+        Eset{"5.5", true, 5.5f, 3}, Eset{"6.0", true, 6.0f, 3}, Eset{"-3", true, -3.0f, 2},
+        Eset{"+2", true, 2.0f, 2}, Eset{".5", true, 0.5f, 2}, Eset{"5.", true, 5.0f, 2},
+        Eset{"007.250", true, 7.25f, 7}, Eset{"1e5", true, 1e5f, 3}, Eset{"1E+2x", true, 100.0f, 4},
+        Eset{"2.5e-1", true, 0.25f, 6}, Eset{"0x10", true, 0.0f, 1},
+        // greedy: the number ends at the first byte that cannot continue it
+        Eset{"1.2.3", true, 1.2f, 3}, Eset{".3", true, 0.3f, 2}, Eset{"2.5-3", true, 2.5f, 3},
+        Eset{"3abc", true, 3.0f, 1}, Eset{"5,5", true, 5.0f, 1}, Eset{"1e5.5", true, 1e5f, 3},
+        Eset{"4\x80", true, 4.0f, 1}, Eset{std::string("9\0", 2), true, 9.0f, 1},
+        // incomplete numbers fail as a whole
+        Eset{"1e", false, 0, 0}, Eset{"2E+", false, 0, 0}, Eset{"1e-x", false, 0, 0},
+        Eset{"1ex", false, 0, 0}, Eset{"", false, 0, 0}, Eset{"x", false, 0, 0},
+        Eset{"-", false, 0, 0}, Eset{"+", false, 0, 0}, Eset{".", false, 0, 0},
+        Eset{"-.", false, 0, 0}, Eset{"+-1", false, 0, 0}, Eset{".e5", false, 0, 0},
+        Eset{"inf", false, 0, 0}, Eset{"nan", false, 0, 0}, Eset{",5", false, 0, 0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Tartomany, PontszamOlvasas,
+    testing::Values(
+        Eset{"1e50", false, 0, 0}, Eset{"-1e50", false, 0, 0},
+        Eset{"1e99999999999999999999999", false, 0, 0}, Eset{"3.4028235e38", true, FLT_MAX, 12},
+        Eset{"3.4028236e38", false, 0, 0},
+        // 2^128 - 2^103 is the halfway point to infinity: it and everything above overflow
+        Eset{"340282356779733661637539395458142568448", false, 0, 0},
+        Eset{"340282356779733661637539395458142568447.999", true, FLT_MAX, 43},
+        Eset{"1e-46", true, 0.0f, 5}, Eset{"-1e-46", true, -0.0f, 6},
+        Eset{"1e-99999999999999999999999", true, 0.0f, 26}, Eset{"0e999999999", true, 0.0f, 11},
+        Eset{"-0", true, -0.0f, 2}, Eset{"1e-45", true, 0x1p-149f, 5},
+        Eset{"1.17549435e-38", true, FLT_MIN, 14},
+        Eset{"1.1754942e-38", true, 0x0.fffffep-126f, 13},
+        // ties go to even, also far below the fast path's reach
+        Eset{kFel + "e-46", true, 0.0f, kFel.size() + 4},
+        Eset{kFel + "0000000001e-46", true, 0x1p-149f, kFel.size() + 14},
+        Eset{kFel.substr(0, kFel.size() - 1) + "49999e-46", true, 0.0f, kFel.size() + 8},
+        Eset{kHaromFel + "e-45", true, 0x1p-148f, kHaromFel.size() + 4},
+        Eset{"-" + kHaromFel + "e-45", true, -0x1p-148f, kHaromFel.size() + 5},
+        Eset{"16777217", true, 16777216.0f, 8}, Eset{"16777219", true, 16777220.0f, 8},
+        Eset{"16777217.000000000000000000000000000000000000000000000001", true, 16777218.0f, 57},
+        Eset{"1.000000059604644775390625", true, 1.0f, 26},
+        Eset{"1.000000059604644775390625" + std::string(500, '0') + "1", true, 0x1.000002p0f, 527},
+        Eset{"0." + std::string(300, '0') + "1e301", true, 1.0f, 307},
+        Eset{"1" + std::string(300, '0') + "e-300", true, 1.0f, 306}, Eset{"0.1", true, 0.1f, 3},
+        Eset{"123456789012345678901234567890", true, 1.2345679e29f, 30}));
+
+// Every token the generator makes, read like strtof reads the same greedy token: same success,
+// same bits (sign of zero included) and the same bytes taken.
+TEST(PontszamOsszevetes, AgreesWithStrtofOnAdversarialTokens) {
+  Tokengyar gyar(20261220);
+  int elteres = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const std::string t = gyar.Kovetkezo();
+    const char* p = t.data();
+    const char* vege = t.data() + t.size();
+    float z = 0, r = 0;
+    std::size_t hossz = 0;
+    const bool ok = OlvasPontszam(p, vege, z);
+    const bool rok = ReferenciaOlvas(t.data(), vege, r, hossz);
+    const bool egyezik =
+        ok == rok && (!ok || (std::bit_cast<std::uint32_t>(z) == std::bit_cast<std::uint32_t>(r) &&
+                              static_cast<std::size_t>(p - t.data()) == hossz));
+    if (!egyezik && ++elteres <= 5) ADD_FAILURE() << "token \"" << t << "\": " << z << " vs " << r;
+  }
+  EXPECT_EQ(elteres, 0);
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// Independent references built on the C library: the six-digit format from snprintf's %.6g, and
+// the score reader from strtof over the same greedy token.
+#pragma once
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+// %.6g with its exponent filled to at least `kitevoJegyek` digits.
+inline std::string ReferenciaFormaz(float x, int kitevoJegyek) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.6g", static_cast<double>(x));
+  std::string s = b;
+  const auto e = s.find('e');
+  if (e != std::string::npos && s.size() - (e + 2) < static_cast<std::size_t>(kitevoJegyek)) {
+    s.insert(e + 2, static_cast<std::size_t>(kitevoJegyek) - (s.size() - (e + 2)), '0');
+  }
+  return s;
+}
+
+// The greedy token of the score grammar at p, or 0 when no complete number starts there.
+inline std::size_t ReferenciaToken(const char* p, const char* vege) {
+  auto jegy = [&](const char* q) { return q != vege && *q >= '0' && *q <= '9'; };
+  const char* q = p;
+  if (q != vege && (*q == '+' || *q == '-')) ++q;
+  bool vanJegy = false;
+  while (jegy(q)) ++q, vanJegy = true;
+  if (q != vege && *q == '.') {
+    ++q;
+    while (jegy(q)) ++q, vanJegy = true;
+  }
+  if (!vanJegy) return 0;
+  if (q != vege && (*q == 'e' || *q == 'E')) {
+    ++q;
+    if (q != vege && (*q == '+' || *q == '-')) ++q;
+    if (!jegy(q)) return 0;
+    while (jegy(q)) ++q;
+  }
+  return static_cast<std::size_t>(q - p);
+}
+
+// Reads a score like the report should: the greedy token, valued by strtof, infinite is a failure.
+inline bool ReferenciaOlvas(const char* p, const char* vege, float& z, std::size_t& hossz) {
+  hossz = ReferenciaToken(p, vege);
+  if (hossz == 0) return false;
+  const std::string token(p, hossz);
+  char* v;
+  z = std::strtof(token.c_str(), &v);
+  return v == token.c_str() + hossz && std::isfinite(z);
+}

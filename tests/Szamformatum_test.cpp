@@ -1,0 +1,101 @@
+// How a total is written: six significant digits from the exact binary value, ties to even,
+// fixed notation for decimal exponents -4..5, exponents of three digits (or two).
+#include "Szamformatum.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "Referencia.h"
+
+namespace {
+
+std::string Szoveg(float x, int kitevoJegyek) {
+  char b[kFormazMax];
+  return std::string(b, Formaz(x, kitevoJegyek, b));
+}
+
+struct Eset {
+  float x;
+  const char* harom;  // with three-digit exponents
+  const char* ketto;  // with two-digit exponents
+};
+
+void PrintTo(const Eset& e, std::ostream* os) {
+  *os << e.harom;
+}
+
+class SzamFormatum : public testing::TestWithParam<Eset> {};
+
+TEST_P(SzamFormatum, BothExponentWidths) {
+  const Eset& e = GetParam();
+  EXPECT_EQ(Szoveg(e.x, 3), e.harom);
+  EXPECT_EQ(Szoveg(e.x, 2), e.ketto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fix, SzamFormatum,
+    testing::Values(Eset{17.25f, "17.25", "17.25"}, Eset{18.0f, "18", "18"}, Eset{0.0f, "0", "0"},
+                    Eset{-0.0f, "-0", "-0"}, Eset{0.5f, "0.5", "0.5"}, Eset{0.1f, "0.1", "0.1"},
+                    Eset{-1.25f, "-1.25", "-1.25"}, Eset{999999.0f, "999999", "999999"},
+                    Eset{100000.0f, "100000", "100000"}, Eset{123456.7f, "123457", "123457"},
+                    Eset{1e-4f, "0.0001", "0.0001"},
+                    Eset{0.00012345678f, "0.000123457", "0.000123457"},
+                    Eset{3.14159265f, "3.14159", "3.14159"}, Eset{123456.0f, "123456", "123456"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Kitevos, SzamFormatum,
+    testing::Values(Eset{1e6f, "1e+006", "1e+06"}, Eset{2.5e6f, "2.5e+006", "2.5e+06"},
+                    Eset{1e-5f, "1e-005", "1e-05"}, Eset{-2.5e-7f, "-2.5e-007", "-2.5e-07"},
+                    Eset{1234567.0f, "1.23457e+006", "1.23457e+06"},
+                    Eset{2097152.0f, "2.09715e+006", "2.09715e+06"},
+                    Eset{16777216.0f, "1.67772e+007", "1.67772e+07"},
+                    Eset{FLT_MAX, "3.40282e+038", "3.40282e+38"},
+                    Eset{FLT_MIN, "1.17549e-038", "1.17549e-38"},
+                    Eset{0x1p-149f, "1.4013e-045", "1.4013e-45"},
+                    Eset{-0x1p-149f, "-1.4013e-045", "-1.4013e-45"},
+                    Eset{1e-40f, "9.99995e-041", "9.99995e-41"}, Eset{1e30f, "1e+030", "1e+30"},
+                    Eset{1e10f, "1e+010", "1e+10"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Kerekites, SzamFormatum,
+    testing::Values(
+        // exact ties: to the even sixth digit
+        Eset{123456.5f, "123456", "123456"}, Eset{123457.5f, "123458", "123458"},
+        Eset{999998.5f, "999998", "999998"},
+        // rounding up into a new exponent: the notation follows the rounded value
+        Eset{999999.5f, "1e+006", "1e+06"}, Eset{9999995.0f, "1e+007", "1e+07"},
+        Eset{9.9999997e-5f, "0.0001", "0.0001"}, Eset{9.999994e-5f, "9.99999e-005", "9.99999e-05"},
+        // the exact binary value decides, not a shorter decimal
+        Eset{0.15f, "0.15", "0.15"}, Eset{1.0000005f, "1", "1"}, Eset{1.0000006f, "1", "1"},
+        Eset{2.0000048f, "2", "2"}, Eset{2.0000052f, "2.00001", "2.00001"},
+        Eset{std::bit_cast<float>(0x3F7FFFFFu), "1", "1"}));
+
+TEST(SzamFormatumKulonleges, Infinities) {
+  EXPECT_EQ(Szoveg(INFINITY, 3), "inf");
+  EXPECT_EQ(Szoveg(-INFINITY, 2), "-inf");
+}
+
+// The format agrees with the C library's %.6g (exponent widened) on a fixed sample of every
+// kind of float; the whole range is compared by the verify target.
+TEST(SzamFormatumOsszevetes, AgreesWithPrintfOnSample) {
+  std::mt19937 g(17);
+  int elteres = 0;
+  for (int i = 0; i < 300000; ++i) {
+    const std::uint32_t u = i < 100000 ? static_cast<std::uint32_t>(i) : g();
+    const float x = std::bit_cast<float>(u);
+    if (std::isnan(x)) continue;
+    for (int jegyek : {2, 3}) {
+      const std::string a = Szoveg(x, jegyek), b = ReferenciaFormaz(x, jegyek);
+      if (a != b && ++elteres <= 5) ADD_FAILURE() << std::hex << u << ": " << a << " vs " << b;
+    }
+  }
+  EXPECT_EQ(elteres, 0);
+}
+
+}  // namespace

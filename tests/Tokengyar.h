@@ -1,0 +1,162 @@
+// Tokengyar: random and adversarial score tokens for comparing the score reader with the
+// reference, from a seed: grammar pieces in any order and length, the exact halfway points
+// between floats, the overflow threshold, the subnormal range and long runs of zeros.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+
+class Tokengyar {
+ public:
+  explicit Tokengyar(std::uint64_t mag) : g(mag) {}
+
+  std::string Kovetkezo() {
+    std::string s;
+    switch (g() % 6) {
+      case 0:
+        s = Darabok();
+        break;
+      case 1:
+        s = Felut();
+        break;
+      case 2:
+        s = Kuszob();
+        break;
+      case 3:
+        s = Szubnormalis();
+        break;
+      case 4:
+        s = Nullak();
+        break;
+      default:
+        s = Kerekito();
+        break;
+    }
+    if (g() % 3 == 0) s += Zaro();  // what follows the token may or may not continue it
+    return s;
+  }
+
+ private:
+  std::uint64_t Kozott(std::uint64_t a, std::uint64_t b) { return a + g() % (b - a + 1); }
+  std::string Jegyek(std::size_t n) {
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i) s += static_cast<char>('0' + g() % 10);
+    return s;
+  }
+  std::string Elojel() {
+    switch (g() % 4) {
+      case 0:
+        return "-";
+      case 1:
+        return "+";
+      default:
+        return "";
+    }
+  }
+  std::string Zaro() {
+    static const char kMi[] = {'x', 'e', 'E', ',', '.', '-', '+', ' ', '\0', '\x80', '\xff', '5'};
+    return std::string(1, kMi[g() % sizeof kMi]);
+  }
+  std::size_t Hossz() { return g() % 8 == 0 ? Kozott(0, 200) : Kozott(0, 12); }
+
+  // Sign, digits, point, exponent: each present or not, of any length.
+  std::string Darabok() {
+    std::string s = Elojel() + Jegyek(Hossz());
+    if (g() % 2) s += '.' + Jegyek(Hossz());
+    if (g() % 2) {
+      s += g() % 2 ? 'e' : 'E';
+      s += Elojel();
+      s += g() % 6 == 0 ? "" : Jegyek(g() % 10 == 0 ? Kozott(1, 25) : Kozott(1, 3));
+    }
+    return s;
+  }
+
+  // The decimal of a float's exact neighbour halfway point, or a hair off it.
+  std::string Felut() {
+    const std::uint32_t u = static_cast<std::uint32_t>(g()) % 0x7F800000u;
+    const double a = std::bit_cast<float>(u), b = std::bit_cast<float>(u + 1);
+    std::string s = Pontos((a + b) / 2);  // exact in double: floats have 24 bits
+    return Elojel() + Elcsuszas(s);
+  }
+
+  // Around 2^128 - 2^103, where values stop rounding to the largest float.
+  std::string Kuszob() {
+    std::string s = "340282356779733661637539395458142568448";
+    switch (g() % 4) {
+      case 0:
+        s.back() = static_cast<char>('0' + g() % 10);
+        break;
+      case 1:
+        s += '.' + std::string(Kozott(1, 60), '0') + (g() % 2 ? "1" : "");
+        break;
+      case 2:
+        s = s.substr(0, Kozott(8, 38)) + "e" + std::to_string(39 - Kozott(8, 38));
+        break;
+      default:
+        s = "3.4028235" + Jegyek(Kozott(0, 40)) + "e38";
+        break;
+    }
+    return Elojel() + s;
+  }
+
+  std::string Szubnormalis() {
+    const float f = std::bit_cast<float>(static_cast<std::uint32_t>(Kozott(0, 0x00800001u)));
+    char b[128];
+    std::snprintf(b, sizeof b, "%.*e", static_cast<int>(Kozott(0, 60)), static_cast<double>(f));
+    return Elojel() + b;
+  }
+
+  // 0.000...0001eN, 1000...000e-N and zeros with any exponent.
+  std::string Nullak() {
+    const std::size_t n = Kozott(1, 400);
+    switch (g() % 3) {
+      case 0:
+        return "0." + std::string(n, '0') + Jegyek(Kozott(1, 3)) + "e" +
+               std::to_string(Kozott(0, 440));
+      case 1:
+        return Jegyek(1) + std::string(n, '0') + "e-" + std::to_string(Kozott(0, 460));
+      default:
+        return Elojel() + std::string(n, '0') + "." + std::string(Kozott(0, 9), '0') + "e" +
+               Elojel() + Jegyek(Kozott(1, 30));
+    }
+  }
+
+  // Ordinary scores with a few digits, where the fast path works.
+  std::string Kerekito() {
+    std::string s = Elojel() + Jegyek(Kozott(1, 9));
+    if (g() % 2) s += '.' + Jegyek(Kozott(0, 9));
+    if (g() % 4 == 0) s += "e" + Elojel() + std::to_string(Kozott(0, 45));
+    return s;
+  }
+
+  static std::string Pontos(double x) {
+    char b[512];
+    std::snprintf(b, sizeof b, "%.200e", x);
+    std::string s = b;
+    const auto e = s.find('e');
+    std::size_t v = e;
+    while (s[v - 1] == '0') --v;
+    return s.substr(0, v) + s.substr(e);
+  }
+
+  // Leaves an exact decimal as it is, or moves it just off: one more digit, one less.
+  std::string Elcsuszas(std::string s) {
+    const auto e = s.find('e');
+    switch (g() % 4) {
+      case 0:
+        s.insert(e, std::string(Kozott(0, 30), '0') + "1");
+        break;
+      case 1:
+        if (s[e - 1] != '.') s[e - 1] = static_cast<char>(s[e - 1] - 1);
+        break;
+      default:
+        break;
+    }
+    return s;
+  }
+
+  std::mt19937_64 g;
+};

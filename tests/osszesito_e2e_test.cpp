@@ -1,0 +1,208 @@
+// The program as a user runs it: a directory with adat.txt, the report on standard output,
+// messages on standard error, the exit status; all compared byte for byte.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <optional>
+#include <string>
+
+#include "Futtato.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kPelda = "Alfa 5.5 5.75 6.0\nBeta 4.25 5 5.5 5.5\nGamma 6\n";
+const std::string kPeldaJelentes = "Alfa : 17.25\nBeta : 20.25\nGamma : 6\n";
+
+enum class Adat { fajl, nincs, konyvtar };
+
+struct Eset {
+  const char* nev;
+  std::string adat;
+  std::string ki;
+  std::string hiba = "";
+  int statusz = 0;
+  Adat mi = Adat::fajl;
+  std::vector<std::string> argumentumok = {};
+};
+
+void PrintTo(const Eset& e, std::ostream* os) {
+  *os << e.nev;
+}
+
+Eredmeny FuttatAdattal(const Eset& e, Futtatas f = {}) {
+  TempKonyvtar d;
+  if (e.mi == Adat::fajl) d.Ir("adat.txt", e.adat);
+  if (e.mi == Adat::konyvtar) std::filesystem::create_directory(d.Utvonal() / "adat.txt");
+  f.konyvtar = d.Utvonal();
+  f.argumentumok = e.argumentumok;
+  f.unset.push_back("PRINTF_EXPONENT_DIGITS");
+  return Futtat(f);
+}
+
+std::string Pontok(const std::string& elol, int egyesek, const std::string& hatul) {
+  std::string s = elol;
+  for (int i = 0; i < egyesek; ++i) s += " 1";
+  return s + hatul;
+}
+
+class Jelentes : public testing::TestWithParam<Eset> {};
+
+TEST_P(Jelentes, OutputErrorAndStatus) {
+  const Eset& e = GetParam();
+  const Eredmeny r = FuttatAdattal(e);
+  EXPECT_EQ(r.ki, e.ki);
+  EXPECT_EQ(r.hiba, e.hiba);
+  EXPECT_EQ(r.statusz, e.statusz);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Esetek, Jelentes,
+    testing::Values(
+        Eset{"Example", kPelda, kPeldaJelentes},
+        Eset{"LastLineWithoutLineFeed", "Alfa 5.5 5.75 6.0\nGamma 6", "Alfa : 17.25\nGamma : 6\n"},
+        Eset{"CarriageReturns", "Alfa 5.5 5.75 6.0\r\nBeta 4.25 5 5.5 5.5\r\n",
+             "Alfa : 17.25\nBeta : 20.25\n"},
+        Eset{"EmptyFile", "", ""}, Eset{"MissingFile", "", "", "Hibas fajl\n", 1, Adat::nincs},
+        Eset{"DirectoryNamedLikeTheFile", "", "", "Hibas fajl\n", 1, Adat::konyvtar},
+        Eset{"ArgumentsIgnored", kPelda, kPeldaJelentes, "", 0, Adat::fajl, {"--help", "x.txt"}},
+        Eset{"NamesByteForByte", "A\0B 1\n\xEF\xBB\xBFN\x80\xFF 2\n"s,
+             "A\0B : 1\n\xEF\xBB\xBFN\x80\xFF : 2\n"s},
+        Eset{"LinesWithoutNameOrScores", "Alfa 1\n\n \t\nBig Team 5 6\n",
+             "Alfa : 1\n : 0\n : 0\nBig : 0\n"},
+        Eset{"ThousandScoresInOrder",
+             Pontok("Elol 16777216", 999, "\n") + Pontok("Hatul", 999, " 16777216\n"),
+             "Elol : 1.67772e+007\nHatul : 1.67782e+007\n"},
+        Eset{"Overflow", "A 3e38 3e38\nB -3e38 -3e38 5\n", "A : inf\nB : -inf\n"},
+        Eset{"Notation", "M 1000000\nK 0.00001\nT 0.0001\nN -0\n",
+             "M : 1e+006\nK : 1e-005\nT : 0.0001\nN : -0\n"}),
+    [](const auto& i) { return std::string(i.param.nev); });
+
+class KitevoJegyek : public testing::TestWithParam<std::pair<std::optional<std::string>, bool>> {};
+
+TEST_P(KitevoJegyek, FirstCharacterZeroToTwoGivesTwoDigits) {
+  const auto& [ertek, ketto] = GetParam();
+  TempKonyvtar d;
+  d.Ir("adat.txt", "M 1000000\nK 1e-5\nN 1e-40\n");
+  Futtatas f{.konyvtar = d.Utvonal()};
+  if (ertek)
+    f.kornyezet.emplace_back("PRINTF_EXPONENT_DIGITS", *ertek);
+  else
+    f.unset.push_back("PRINTF_EXPONENT_DIGITS");
+  const Eredmeny r = Futtat(f);
+  EXPECT_EQ(r.ki, ketto ? "M : 1e+06\nK : 1e-05\nN : 9.99995e-41\n"
+                        : "M : 1e+006\nK : 1e-005\nN : 9.99995e-041\n");
+  EXPECT_EQ(r.statusz, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ertekek, KitevoJegyek,
+                         testing::Values(std::pair{std::optional<std::string>{}, false},
+                                         std::pair{std::optional<std::string>{""}, false},
+                                         std::pair{std::optional<std::string>{"0"}, true},
+                                         std::pair{std::optional<std::string>{"1"}, true},
+                                         std::pair{std::optional<std::string>{"2"}, true},
+                                         std::pair{std::optional<std::string>{"2abc"}, true},
+                                         std::pair{std::optional<std::string>{"3"}, false},
+                                         std::pair{std::optional<std::string>{"x"}, false}));
+
+TEST(Kimenet, RegularFileGetsTheSameBytes) {
+  const Eredmeny r = FuttatAdattal({"", kPelda, ""}, {.kimenet = Kimenet::fajl});
+  EXPECT_EQ(r.ki, kPeldaJelentes);
+  EXPECT_EQ(r.hiba, "");
+  EXPECT_EQ(r.statusz, 0);
+}
+
+TEST(Kimenet, FullDiskIsAnError) {
+  const Eredmeny r = FuttatAdattal({"", kPelda, ""}, {.kimenet = Kimenet::devFull});
+  EXPECT_EQ(r.hiba, "Irasi hiba\n");
+  EXPECT_EQ(r.statusz, 1);
+}
+
+TEST(Kimenet, NothingToWriteIsNoError) {
+  const Eredmeny r = FuttatAdattal({"", "", ""}, {.kimenet = Kimenet::devFull});
+  EXPECT_EQ(r.hiba, "");
+  EXPECT_EQ(r.statusz, 0);
+}
+
+TEST(Kimenet, ClosedStandardOutputIsAnError) {
+  const Eredmeny r = FuttatAdattal({"", kPelda, ""}, {.kimenet = Kimenet::zart});
+  EXPECT_EQ(r.hiba, "Irasi hiba\n");
+  EXPECT_EQ(r.statusz, 1);
+}
+
+TEST(Kimenet, ReaderGoneEndsByBrokenPipeSignal) {
+  const Eredmeny r = FuttatAdattal({"", kPelda, ""}, {.kimenet = Kimenet::olvasoNelkuliCso});
+  EXPECT_EQ(r.jelzes, SIGPIPE);
+  EXPECT_EQ(r.hiba, "");
+}
+
+TEST(Kimenet, ReaderGoneWithBrokenPipeIgnoredIsAnError) {
+  const Eredmeny r = FuttatAdattal({"", kPelda, ""},
+                                   {.kimenet = Kimenet::olvasoNelkuliCso, .sigpipeElnyelve = true});
+  EXPECT_EQ(r.hiba, "Irasi hiba\n");
+  EXPECT_EQ(r.statusz, 1);
+}
+
+// Reads from fd up to and including the next line feed, waiting at most ten seconds.
+std::string KovetkezoSor(int fd) {
+  std::string s;
+  while (s.empty() || s.back() != '\n') {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 10000) != 1) return s + "<timeout>";
+    char c;
+    if (::read(fd, &c, 1) != 1) return s + "<end>";
+    s += c;
+  }
+  return s;
+}
+
+// adat.txt is a named pipe: each report line must arrive before the next data line is written.
+class EloCso : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(::mkfifo((d.Utvonal() / "adat.txt").c_str(), 0600), 0);
+    f.konyvtar = d.Utvonal();
+  }
+  void Start() {
+    pid = Indit(f, ki, hiba);
+    adat = ::open((d.Utvonal() / "adat.txt").c_str(), O_WRONLY);  // waits for the program
+  }
+  void Ir(const std::string& s) { ASSERT_EQ(::write(adat, s.data(), s.size()), ssize_t(s.size())); }
+
+  TempKonyvtar d;
+  Futtatas f;
+  pid_t pid = -1;
+  int ki = -1, hiba = -1, adat = -1;
+};
+
+TEST_F(EloCso, EachLineIsReportedAtOnce) {
+  Start();
+  Ir("Alfa 5.5 5.75 6.0\n");
+  EXPECT_EQ(KovetkezoSor(ki), "Alfa : 17.25\n");
+  Ir("Beta 4.25 5 5.5");
+  Ir(" 5.5\n");
+  EXPECT_EQ(KovetkezoSor(ki), "Beta : 20.25\n");
+  Ir("Gamma 6");  // the last line, ended by the end of the data
+  ::close(adat);
+  const Eredmeny r = Var(pid, ki, hiba);
+  EXPECT_EQ(r.ki, "Gamma : 6\n");
+  EXPECT_EQ(r.hiba, "");
+  EXPECT_EQ(r.statusz, 0);
+}
+
+TEST_F(EloCso, ReaderLeavingMidwayWithBrokenPipeIgnored) {
+  f.sigpipeElnyelve = true;
+  Start();
+  Ir("Alfa 1\n");
+  EXPECT_EQ(KovetkezoSor(ki), "Alfa : 1\n");
+  ::close(ki);
+  Ir("Beta 2\n");
+  ::close(adat);
+  const Eredmeny r = Var(pid, -1, hiba);
+  EXPECT_EQ(r.hiba, "Irasi hiba\n");
+  EXPECT_EQ(r.statusz, 1);
+}
+
+}  // namespace
