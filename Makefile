@@ -13,11 +13,16 @@ all:
 run: all
 	cd examples && ../$(BUILD)/osszesito
 
-# Warnings are errors here, as in CI.
+# Every test twice: an optimised build and one under AddressSanitizer and
+# UndefinedBehaviorSanitizer; warnings are errors in both, as in CI.
 test:
 	cmake -S . -B $(BUILD)-test $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DOSSZESITO_WERROR=ON
 	cmake --build $(BUILD)-test -j $(JOBS)
 	ctest --test-dir $(BUILD)-test --output-on-failure -j $(JOBS)
+	cmake -S . -B $(BUILD)-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DOSSZESITO_WERROR=ON -DOSSZESITO_SANITIZE=ON
+	cmake --build $(BUILD)-asan -j $(JOBS)
+	ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-*

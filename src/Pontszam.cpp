@@ -12,9 +12,9 @@ constexpr bool Szamjegy(char c) {
   return static_cast<unsigned char>(c - '0') < 10;
 }
 
-// An exponent this large decides overflow or underflow on its own, whatever the digits; capping
-// it keeps the arithmetic in range even for lines of billions of digits.
-constexpr std::int64_t kKitevoKorlat = std::int64_t{1} << 60;
+// An exponent this large decides overflow or underflow on its own, whatever the digits (no line
+// holds 10^17 of them); capping it there keeps the arithmetic within 64 bits.
+constexpr std::int64_t kKitevoKorlat = 100000000000000000;
 
 // Digits that decide the rounding: no halfway point between floats has more than 112
 // significant digits, so 120 digits and a sticky digit for the rest round like the whole.
