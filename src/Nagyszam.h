@@ -52,6 +52,19 @@ class Nagyszam {
     }
   }
 
+  // The value as about d * 2^k, d from the top 64 bits: within a part in 2^52 of exact.
+  double Kozelites(int& k) const {
+    if (n == 0) {
+      k = 0;
+      return 0;
+    }
+    double d = 0;
+    const int tol = n > 3 ? n - 3 : 0;
+    for (int i = n - 1; i >= tol; --i) d = d * 4294967296.0 + h[i];
+    k = 32 * tol;
+    return d;
+  }
+
   // -1, 0 or 1 as a is less than, equal to or greater than b.
   friend int Hasonlit(const Nagyszam& a, const Nagyszam& b) {
     if (a.n != b.n) return a.n < b.n ? -1 : 1;

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "Nagyszam.h"
@@ -50,26 +51,30 @@ Binaris Bontas(std::uint32_t u) {
   return {tort | 0x800000u, tarolt - 150};
 }
 
-// The exact conversion for every case the fast path does not cover. The decimal is
-// S * 10^kitevo, S the digits as an integer with nd significant digits, w the first 19 of them.
-bool Pontos(const Jegyek& j, std::int64_t nd, std::uint64_t w, std::int64_t kitevo, float& z) {
-  if (nd + kitevo - 1 >= 39) return false;  // at least 10^39: beyond the largest float
-  if (nd + kitevo <= -46) {                 // below 10^-46: under half the smallest subnormal
+// The exact conversion for every case the fast path does not cover: the decimal is
+// S * 10^kitevo, S the digits as an integer.
+bool Pontos(const Jegyek& j, std::int64_t kitevo, float& z) {
+  std::int64_t nd = 0;   // significant digits of S
+  std::uint64_t w = 0;   // the first 19 of them
+  Nagyszam d;            // the first kMaxJegy of them
+  bool maradek = false;  // a nonzero digit beyond those
+  j.Bejar([&](char c) {
+    if (nd == 0 && c == '0') return;
+    const auto jegy = static_cast<std::uint32_t>(c - '0');
+    if (nd < 19) w = w * 10 + jegy;
+    if (nd < kMaxJegy) {
+      d.SzorozHozzaad(10, jegy);
+    } else if (jegy != 0) {
+      maradek = true;
+    }
+    ++nd;
+  });
+  if (nd == 0 || nd + kitevo <= -46) {  // zero, or below 10^-46: under half the least subnormal
     z = 0.0f;
     return true;
   }
-  Nagyszam d;
-  std::int64_t vett = 0;
-  bool maradek = false;
-  j.Bejar([&](char c) {
-    if (vett == 0 && c == '0') return;
-    if (vett < kMaxJegy) {
-      d.SzorozHozzaad(10, static_cast<std::uint32_t>(c - '0'));
-      ++vett;
-    } else if (c != '0') {
-      maradek = true;
-    }
-  });
+  if (nd + kitevo - 1 >= 39) return false;  // at least 10^39: beyond the largest float
+  const std::int64_t vett = nd < kMaxJegy ? nd : kMaxJegy;
   int t = static_cast<int>(kitevo + nd - vett);
   if (maradek) {
     d.SzorozHozzaad(10, 1);
@@ -114,22 +119,19 @@ bool OlvasPontszam(const char*& p, const char* vege, float& z) {
     negativ = *q == '-';
     ++q;
   }
-  std::uint64_t w = 0;  // the first 19 significant digits
-  std::int64_t nd = 0;  // how many significant digits there are
-  auto jegy = [&](char c) {
-    if (nd == 0 && c == '0') return;
-    if (nd < 19) w = w * 10 + static_cast<std::uint64_t>(c - '0');
-    ++nd;
-  };
+  // Digits go straight into w; past 19 of them (leading zeros included) w means nothing and the
+  // exact path reads the digits again.
+  std::uint64_t w = 0;
   Jegyek j{q, q, q, q};
-  for (; q != vege && Szamjegy(*q); ++q) jegy(*q);
+  for (; q != vege && Szamjegy(*q); ++q) w = w * 10 + static_cast<std::uint64_t>(*q - '0');
   j.egeszVege = j.tortEleje = j.tortVege = q;
   if (q != vege && *q == '.') {
     j.tortEleje = ++q;
-    for (; q != vege && Szamjegy(*q); ++q) jegy(*q);
+    for (; q != vege && Szamjegy(*q); ++q) w = w * 10 + static_cast<std::uint64_t>(*q - '0');
     j.tortVege = q;
   }
-  if (j.egeszVege == j.egeszEleje && j.tortVege == j.tortEleje) return false;
+  const std::ptrdiff_t jegyek = (j.egeszVege - j.egeszEleje) + (j.tortVege - j.tortEleje);
+  if (jegyek == 0) return false;
 
   std::int64_t kitevo = 0;
   if (q != vege && (*q == 'e' || *q == 'E')) {
@@ -149,15 +151,13 @@ bool OlvasPontszam(const char*& p, const char* vege, float& z) {
   kitevo -= j.tortVege - j.tortEleje;
 
   float ertek;
-  if (nd == 0) {
-    ertek = 0.0f;
-  } else if (nd <= 19 && w <= (1u << 24) && kitevo >= -10 && kitevo <= 10) {
+  if (jegyek <= 19 && w <= (1u << 24) && kitevo >= -10 && kitevo <= 10) {
     // w and 10^|kitevo| are exact floats, so one correctly rounded operation gives the value.
     static constexpr float kTiz[11] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
                                        1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
     const float f = static_cast<float>(w);
     ertek = kitevo >= 0 ? f * kTiz[kitevo] : f / kTiz[-kitevo];
-  } else if (!Pontos(j, nd, w, kitevo, ertek)) {
+  } else if (!Pontos(j, kitevo, ertek)) {
     return false;
   }
   z = negativ ? -ertek : ertek;

@@ -30,50 +30,60 @@ constexpr std::uint64_t kTiz[20] = {1,
                                     1000000000000000000,
                                     10000000000000000000u};
 
-// m * 2^k * 10^s as its integer part q and how the rest compares with one half (-1, 0, 1).
+// m * 2^k * 10^s as its integer part q, how the rest compares with one half (-1, 0, 1), and
+// whether there is any rest at all.
 struct Hanyados {
   std::uint64_t q;
   int fel;
+  bool egesz;
 };
 
-// The 64-bit case: numerator m * 2^k * 10^s and denominator both fit. Returns false otherwise.
+// The 64-bit case, when m * 2^k * 10^s fits as a fraction of 64-bit integers; false otherwise.
 bool Gyors(std::uint32_t m, int k, int s, Hanyados& h) {
-  std::uint64_t szamlalo = m, nevezo = 1;
-  if (k > 0) {
-    if (k > 39) return false;
-    szamlalo <<= k;
-  } else if (k < 0) {
-    if (k < -62) return false;
-    nevezo <<= -k;
+  if (s >= 0 && s < 12 && k <= 0 && k > -64) {
+    // The common case: a power of two below, so the division is a shift.
+    const std::uint64_t szamlalo = m * kTiz[s];
+    const std::uint64_t maradek = szamlalo & ((std::uint64_t{1} << -k) - 1);
+    const std::uint64_t fel = k == 0 ? 1 : std::uint64_t{1} << (-k - 1);
+    h = {szamlalo >> -k, maradek < fel ? -1 : (maradek == fel ? 0 : 1), maradek == 0};
+    return true;
   }
-  const std::uint64_t t = s >= 0 ? (s < 20 ? kTiz[s] : 0) : (s > -20 ? kTiz[-s] : 0);
-  if (t == 0) return false;
-  if (s >= 0) {
-    if (szamlalo > UINT64_MAX / t) return false;
-    szamlalo *= t;
-  } else {
-    if (nevezo > (UINT64_MAX >> 1) / t) return false;
-    nevezo *= t;
-  }
-  h.q = szamlalo / nevezo;
+  if (s > 0 || s <= -20 || k > 39 || k < -62) return false;
+  const std::uint64_t szamlalo = std::uint64_t{m} << (k > 0 ? k : 0);
+  const std::uint64_t t = kTiz[-s];
+  const std::uint64_t ketto = std::uint64_t{1} << (k < 0 ? -k : 0);
+  if (ketto > (UINT64_MAX >> 1) / t) return false;
+  const std::uint64_t nevezo = ketto * t;
   const std::uint64_t r = szamlalo % nevezo;
-  h.fel = 2 * r < nevezo ? -1 : (2 * r == nevezo ? 0 : 1);
+  h = {szamlalo / nevezo, 2 * r < nevezo ? -1 : (2 * r == nevezo ? 0 : 1), r == 0};
   return true;
 }
 
-// Every other case, for quotients below 2^32: a close estimate, then exact comparisons.
+// Every other case: the quotient a / b of big integers, estimated from their top bits, then
+// made exact by comparisons.
 Hanyados Pontos(std::uint32_t m, int k, int s) {
-  const long double becsles = std::ldexp(static_cast<long double>(m), k) * std::pow(10.0L, s);
-  std::uint64_t q = static_cast<std::uint64_t>(becsles);
-  // m * 2^k * 10^s against c: m * 10^s against c * 2^-k.
-  auto hasonlit = [&](std::uint64_t c) {
-    return HasonlitTizKetto(Nagyszam(m), s, Nagyszam(c), -k);
+  Nagyszam a(m), b(1);
+  if (s >= 0)
+    a.SzorozTizHatvany(s);
+  else
+    b.SzorozTizHatvany(-s);
+  if (k >= 0)
+    a.SzorozKettoHatvany(k);
+  else
+    b.SzorozKettoHatvany(-k);
+  int ka, kb;
+  const double da = a.Kozelites(ka), db = b.Kozelites(kb);
+  std::uint64_t q = static_cast<std::uint64_t>(std::ldexp(da / db, ka - kb));
+  auto szorzat = [&](std::uint64_t c) {  // b * c, for c below 2^32
+    Nagyszam t = b;
+    t.SzorozHozzaad(static_cast<std::uint32_t>(c));
+    return t;
   };
-  while (q > 0 && hasonlit(q) < 0) --q;
-  while (hasonlit(q + 1) >= 0) ++q;
-  // the rest against one half: 2 * value against 2q + 1
-  const int fel = HasonlitTizKetto(Nagyszam(2 * std::uint64_t{m}), s, Nagyszam(2 * q + 1), -k);
-  return {q, fel};
+  while (q > 0 && Hasonlit(szorzat(q), a) > 0) --q;
+  while (Hasonlit(szorzat(q + 1), a) <= 0) ++q;
+  Nagyszam ketA = a;  // the rest against one half: 2a against (2q + 1) b
+  ketA.SzorozHozzaad(2);
+  return {q, Hasonlit(ketA, szorzat(2 * q + 1)), Hasonlit(szorzat(q), a) == 0};
 }
 
 char* Masol(char* hova, const char* mit) {
@@ -100,20 +110,17 @@ char* Formaz(float x, int kitevoJegyek, char* hova) {
     k = tarolt - 150;
   }
 
-  // Decimal exponent X: first estimated from the binary one, then made exact by the six-digit
-  // quotient m * 2^k * 10^(5-X), which must lie in [10^5, 10^6).
+  // Decimal exponent X: estimated from the binary one never too high and at most one too low,
+  // then made exact by the six-digit quotient m * 2^k * 10^(5-X), which must be below 10^6.
   const int ketto = k + 31 - std::countl_zero(m);  // floor(log2 x)
-  int X = (ketto * 1233) >> 12;                    // floor(ketto * log10(2)), maybe one too low
+  int X = (ketto * 78913) >> 18;  // floor(ketto * log10(2)), exact for every float's ketto
   Hanyados h;
-  for (;;) {
-    if (!Gyors(m, k, 5 - X, h)) h = Pontos(m, k, 5 - X);
-    if (h.q < 100000) {
-      --X;
-    } else if (h.q >= 1000000) {
-      ++X;
-    } else {
-      break;
-    }
+  if (!Gyors(m, k, 5 - X, h)) h = Pontos(m, k, 5 - X);
+  if (h.q >= 1000000) {  // one digit too many: drop it into the rest
+    const int utolso = static_cast<int>(h.q % 10);
+    h.q /= 10;
+    h.fel = utolso != 5 ? (utolso < 5 ? -1 : 1) : (h.egesz ? 0 : 1);
+    ++X;
   }
   std::uint32_t n = static_cast<std::uint32_t>(h.q);
   if (h.fel > 0 || (h.fel == 0 && (n & 1) != 0)) ++n;

@@ -57,6 +57,10 @@ struct Eredmeny {
 inline pid_t Indit(const Futtatas& f, int& kiOlvaso, int& hibaOlvaso) {
   int ki[2] = {-1, -1}, hiba[2];
   if (f.kimenet == Kimenet::cso || f.kimenet == Kimenet::olvasoNelkuliCso) ::pipe2(ki, O_CLOEXEC);
+  if (f.kimenet == Kimenet::olvasoNelkuliCso) {  // gone before the program starts: no race
+    ::close(ki[0]);
+    ki[0] = -1;
+  }
   ::pipe2(hiba, O_CLOEXEC);
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -90,10 +94,6 @@ inline pid_t Indit(const Futtatas& f, int& kiOlvaso, int& hibaOlvaso) {
   }
   if (ki[1] >= 0) ::close(ki[1]);
   ::close(hiba[1]);
-  if (f.kimenet == Kimenet::olvasoNelkuliCso) {
-    ::close(ki[0]);
-    ki[0] = -1;
-  }
   kiOlvaso = ki[0];
   hibaOlvaso = hiba[0];
   return pid;
