@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 GENERATOR := $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
 
-.PHONY: all run test clean
+.PHONY: all run test bench clean
 
 all:
 	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
@@ -23,6 +23,14 @@ test:
 	  -DOSSZESITO_WERROR=ON -DOSSZESITO_SANITIZE=ON
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
+
+# Micro-benchmarks, then the whole-process table (data files go to $TMPDIR/osszesito-bench).
+bench:
+	cmake -S . -B $(BUILD)-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DOSSZESITO_BENCH=ON \
+	  -DBUILD_TESTING=OFF
+	cmake --build $(BUILD)-bench -j $(JOBS)
+	$(BUILD)-bench/bench/mikro --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	bench/run.sh $(BUILD)-bench
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-*

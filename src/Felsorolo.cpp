@@ -40,6 +40,9 @@ void Felsorolo::Read(Statusz& sx, AdatRekord& dx, Bemenet& x) {
     return;
   }
   dx.Bp.clear();
+  // A line of n bytes holds at most n / 2 + 1 scores. Reserving that keeps a very long line's
+  // list from being copied as it grows: its pages are touched only as scores arrive.
+  if (dx.Bp.capacity() < sor.size() / 2 + 1) dx.Bp.reserve(sor.size() / 2 + 1);
   sx = norm;
   const char* const vege = sor.data() + sor.size();
   const char* p = AtlepUres(sor.data(), vege);

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The whole-process benchmark: osszesito against the floor (one write per report line, nothing
+# else) and awk, side by side, with standard output on /dev/null, a pipe and a regular file.
+#   bench/run.sh BUILD_DIR [DATA_DIR]    (REPS=7 repetitions by default; medians are printed)
+set -euo pipefail
+build=$(cd "$1" && pwd)
+data=${2:-${TMPDIR:-/tmp}/osszesito-bench}
+reps=${REPS:-7}
+osz=$build/osszesito
+meres=$build/bench/meres
+mkdir -p "$data"
+
+make_data() {  # dir mode n
+  if [ ! -s "$1/adat.txt" ] || [ ! -s "$1/vart.txt" ]; then
+    mkdir -p "$1"
+    "$build/bench/adatgen" "$2" "$3" "$1/adat.txt" "$1/vart.txt"
+  fi
+}
+make_data "$data/m1" sorok 1000000
+make_data "$data/m10" sorok 10000000
+make_data "$data/egysor" egysor 10000000
+
+awk_report='{s=0; for(i=2;i<=NF;i++) s+=$i; printf "%s : %g\n", $1, s; fflush()}'
+
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+
+# run NAME DIR TARGET CMD...: one timed run, appended to $tmp/NAME.TARGET.{s,kb}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+run() {
+  local name=$1 dir=$2 target=$3
+  shift 3
+  local out=null
+  [ "$target" = pipe ] && out=pipe
+  [ "$target" = file ] && out="file:$tmp/out"
+  local r
+  r=$(cd "$dir" && "$meres" "$out" "$@")
+  echo "${r% *}" >>"$tmp/$name.$target.s"
+  echo "${r#* }" >>"$tmp/$name.$target.kb"
+}
+med() { median <"$tmp/$1.$2.s"; }
+medkb() { median <"$tmp/$1.$2.kb"; }
+
+check_same() {  # dir: osszesito's output must be byte for byte what the floor writes
+  (cd "$1" && "$osz" >"$tmp/osz.out" && "$build/bench/padlo" adat.txt vart.txt >"$tmp/padlo.out")
+  if cmp -s "$tmp/osz.out" "$tmp/padlo.out"; then
+    echo "output check ($(basename "$1")): identical to the floor's, $(wc -l <"$tmp/osz.out") lines"
+  else
+    echo "output check ($(basename "$1")): DIFFERENT from the floor's" >&2
+    exit 1
+  fi
+}
+
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+echo "awk: $(readlink -f "$(command -v awk)")"
+for d in m1 m10 egysor; do check_same "$data/$d"; done
+echo
+
+for t in null pipe file; do
+  for ((i = 0; i < reps; i++)); do
+    run padlo "$data/m1" $t "$build/bench/padlo" adat.txt vart.txt
+    run osz "$data/m1" $t "$osz"
+    run awk "$data/m1" $t awk "$awk_report" adat.txt
+  done
+done
+size=$(du -m "$data/m1/adat.txt" | cut -f1)
+echo "1,000,000 lines ($size MB), median of $reps runs each, wall seconds"
+printf '%-10s %9s %11s %7s %9s %10s %14s\n' output floor osszesito ratio awk awk/osz "osz peak KiB"
+for t in null pipe file; do
+  f=$(med padlo $t) o=$(med osz $t) a=$(med awk $t)
+  printf '%-10s %9.3f %11.3f %7s %9.3f %10s %14s\n' "$t" "$f" "$o" "$(ratio "$o" "$f")" "$a" \
+    "$(ratio "$a" "$o")" "$(medkb osz $t)"
+done
+echo
+
+r10=$(( reps < 3 ? reps : 3 ))
+for ((i = 0; i < r10; i++)); do
+  run padlo10 "$data/m10" null "$build/bench/padlo" adat.txt vart.txt
+  run osz10 "$data/m10" null "$osz"
+  run egysor "$data/egysor" null "$osz"
+done
+bytes=$(stat -c %s "$data/egysor/adat.txt")
+limit=$(( bytes / 1024 + 10000000 * 4 / 1024 + 4096 ))
+echo "10,000,000 lines, /dev/null, median of $r10: floor $(med padlo10 null) s, osszesito $(med osz10 null) s, peak $(medkb osz10 null) KiB"
+echo "one line of 10,000,000 scores ($bytes bytes): osszesito $(med egysor null) s, peak $(medkb egysor null) KiB (limit $limit KiB)"
