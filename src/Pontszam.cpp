@@ -53,7 +53,7 @@ Binaris Bontas(std::uint32_t u) {
 
 // The exact conversion for every case the fast path does not cover: the decimal is
 // S * 10^kitevo, S the digits as an integer.
-bool Pontos(const Jegyek& j, std::int64_t kitevo, float& z) {
+bool Pontos(Jegyek j, std::int64_t kitevo, float& z) {
   std::int64_t nd = 0;   // significant digits of S
   std::uint64_t w = 0;   // the first 19 of them
   Nagyszam d;            // the first kMaxJegy of them
@@ -122,16 +122,24 @@ bool OlvasPontszam(const char*& p, const char* vege, float& z) {
   // Digits go straight into w; past 19 of them (leading zeros included) w means nothing and the
   // exact path reads the digits again.
   std::uint64_t w = 0;
-  Jegyek j{q, q, q, q};
-  for (; q != vege && Szamjegy(*q); ++q) w = w * 10 + static_cast<std::uint64_t>(*q - '0');
-  j.egeszVege = j.tortEleje = j.tortVege = q;
+  auto jegyek = [&] {
+    for (; q != vege; ++q) {
+      const auto d = static_cast<unsigned char>(*q - '0');
+      if (d > 9) break;
+      w = w * 10 + d;
+    }
+  };
+  const char* const egeszEleje = q;
+  jegyek();
+  const char* const egeszVege = q;
+  const char* tortEleje = q;
   if (q != vege && *q == '.') {
-    j.tortEleje = ++q;
-    for (; q != vege && Szamjegy(*q); ++q) w = w * 10 + static_cast<std::uint64_t>(*q - '0');
-    j.tortVege = q;
+    tortEleje = ++q;
+    jegyek();
   }
-  const std::ptrdiff_t jegyek = (j.egeszVege - j.egeszEleje) + (j.tortVege - j.tortEleje);
-  if (jegyek == 0) return false;
+  const char* const tortVege = q;
+  const std::ptrdiff_t hossz = (egeszVege - egeszEleje) + (tortVege - tortEleje);
+  if (hossz == 0) return false;
 
   std::int64_t kitevo = 0;
   if (q != vege && (*q == 'e' || *q == 'E')) {
@@ -148,16 +156,16 @@ bool OlvasPontszam(const char*& p, const char* vege, float& z) {
     if (kitevoNegativ) kitevo = -kitevo;
   }
   p = q;
-  kitevo -= j.tortVege - j.tortEleje;
+  kitevo -= tortVege - tortEleje;
 
   float ertek;
-  if (jegyek <= 19 && w <= (1u << 24) && kitevo >= -10 && kitevo <= 10) {
+  if (hossz <= 19 && w <= (1u << 24) && kitevo >= -10 && kitevo <= 10) {
     // w and 10^|kitevo| are exact floats, so one correctly rounded operation gives the value.
     static constexpr float kTiz[11] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
                                        1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
     const float f = static_cast<float>(w);
     ertek = kitevo >= 0 ? f * kTiz[kitevo] : f / kTiz[-kitevo];
-  } else if (!Pontos(j, kitevo, ertek)) {
+  } else if (!Pontos(Jegyek{egeszEleje, egeszVege, tortEleje, tortVege}, kitevo, ertek)) {
     return false;
   }
   z = negativ ? -ertek : ertek;

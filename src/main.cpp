@@ -1,20 +1,19 @@
 // osszesito: writes every competitor of adat.txt with the total of the scores, one per line.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <vector>
 
 #include "Felsorolo.h"
 #include "Szamformatum.h"
 
 namespace {
 
-// Writes all of s to standard output; false when the system refuses.
-bool Kiir(const std::string& s) {
-  const char* p = s.data();
-  std::size_t n = s.size();
+// Writes n bytes at p to standard output; false when the system refuses.
+bool Kiir(const char* p, std::size_t n) {
   while (n > 0) {
     const ssize_t r = ::write(STDOUT_FILENO, p, n);
     if (r < 0) {
@@ -34,15 +33,15 @@ void Feladat() {
   const int kitevoJegyek = jegyek != nullptr && jegyek[0] >= '0' && jegyek[0] <= '2' ? 2 : 3;
   Felsorolo t;
   t.Nyit();
-  std::string sor;
+  std::vector<char> sor;  // the report line, reused: it grows only for a longer name
   for (t.First(); !t.End(); t.Next()) {
     const Versenyzo v = t.Current();
-    sor.assign(v.nev);
-    sor += " : ";
-    char szam[kFormazMax];
-    sor.append(szam, Formaz(v.osszpont, kitevoJegyek, szam));
-    sor += '\n';
-    if (!Kiir(sor)) {
+    if (sor.size() < v.nev.size() + 4 + kFormazMax) sor.resize(v.nev.size() + 4 + kFormazMax);
+    char* p = std::copy(v.nev.begin(), v.nev.end(), sor.data());
+    p = std::copy_n(" : ", 3, p);
+    p = Formaz(v.osszpont, kitevoJegyek, p);
+    *p++ = '\n';
+    if (!Kiir(sor.data(), static_cast<std::size_t>(p - sor.data()))) {
       std::fputs("Irasi hiba\n", stderr);
       std::exit(1);
     }
