@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 GENERATOR := $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
 
-.PHONY: all run test bench clean
+.PHONY: all run test bench verify clean
 
 all:
 	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
@@ -23,6 +23,11 @@ test:
 	  -DOSSZESITO_WERROR=ON -DOSSZESITO_SANITIZE=ON
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
+
+# The long proofs: every float through the number format, 10^8 tokens through the reader.
+verify: all
+	$(BUILD)/verify/kimerito_formatum
+	$(BUILD)/verify/tokenek 100000000
 
 # Micro-benchmarks, then the whole-process table (data files go to $TMPDIR/osszesito-bench).
 bench:

@@ -1,8 +1,10 @@
 // meres: runs one command and prints its wall seconds and peak resident memory (KiB).
 //   meres null|pipe|file:PATH command [args...]
 // Standard output goes to /dev/null, to a pipe drained by cat, or to a regular file; the time
-// is the command's own, from its start to its exit.
+// is the command's own, from its start to its exit. The command runs on one fixed CPU and cat
+// on another: where the scheduler puts the two otherwise moves pipe timings by half.
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +13,27 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+namespace {
+
+// Pins the calling process to the n-th CPU it may run on (or the last one there is).
+void Rogzit(int n) {
+  cpu_set_t szabad;
+  if (::sched_getaffinity(0, sizeof szabad, &szabad) != 0) return;
+  int cel = -1;
+  for (int c = 0, db = 0; c < CPU_SETSIZE; ++c) {
+    if (CPU_ISSET(c, &szabad)) {
+      cel = c;
+      if (db++ == n) break;
+    }
+  }
+  cpu_set_t egy;
+  CPU_ZERO(&egy);
+  CPU_SET(cel, &egy);
+  ::sched_setaffinity(0, sizeof egy, &egy);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -27,6 +50,7 @@ int main(int argc, char** argv) {
     if (::pipe(p) != 0) return 1;
     olvaso = ::fork();
     if (olvaso == 0) {
+      Rogzit(1);
       ::dup2(p[0], 0);
       ::dup2(::open("/dev/null", O_WRONLY), 1);
       ::close(p[0]);
@@ -44,6 +68,7 @@ int main(int argc, char** argv) {
   const auto kezdet = std::chrono::steady_clock::now();
   const pid_t pid = ::fork();
   if (pid == 0) {
+    Rogzit(0);
     ::dup2(ki, 1);
     ::close(ki);
     ::execvp(argv[2], argv + 2);

@@ -10,7 +10,9 @@ namespace {
 // Whitespace of the data file: exactly tab, line feed, vertical tab, form feed, carriage return
 // and space; every other byte belongs to a word.
 constexpr bool Ures(char c) {
-  return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
+  const auto u = static_cast<unsigned char>(c);
+  return u <= ' ' && (u == ' ' || static_cast<unsigned char>(u - '\t') <
+                                      5);  // most bytes are above space: one test
 }
 
 const char* AtlepUres(const char* p, const char* vege) {

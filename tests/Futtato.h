@@ -42,6 +42,7 @@ struct Futtatas {
   std::vector<std::pair<std::string, std::string>> kornyezet = {};  // on top of the test's own
   std::vector<std::string> unset = {};
   std::vector<std::string> argumentumok = {};
+  std::vector<std::string> elotag = {};  // a command that runs the program, such as setpriv
   Kimenet kimenet = Kimenet::cso;
   bool sigpipeElnyelve = false;
 };
@@ -86,10 +87,12 @@ inline pid_t Indit(const Futtatas& f, int& kiOlvaso, int& hibaOlvaso) {
         break;
     }
     ::dup2(hiba[1], 2);
-    std::vector<char*> argv{const_cast<char*>(OSSZESITO)};
+    std::vector<char*> argv;
+    for (const auto& a : f.elotag) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(const_cast<char*>(OSSZESITO));
     for (const auto& a : f.argumentumok) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    ::execv(OSSZESITO, argv.data());
+    ::execv(argv[0], argv.data());
     ::_exit(127);
   }
   if (ki[1] >= 0) ::close(ki[1]);

@@ -8,16 +8,20 @@
 #include <cstring>
 #include <string>
 
-// %.6g with its exponent filled to at least `kitevoJegyek` digits.
-inline std::string ReferenciaFormaz(float x, int kitevoJegyek) {
-  char b[64];
-  std::snprintf(b, sizeof b, "%.6g", static_cast<double>(x));
-  std::string s = b;
+// A %g text with its exponent filled to at least `kitevoJegyek` digits.
+inline std::string KitevoSzelesites(std::string s, int kitevoJegyek) {
   const auto e = s.find('e');
   if (e != std::string::npos && s.size() - (e + 2) < static_cast<std::size_t>(kitevoJegyek)) {
     s.insert(e + 2, static_cast<std::size_t>(kitevoJegyek) - (s.size() - (e + 2)), '0');
   }
   return s;
+}
+
+// %.6g with its exponent filled to at least `kitevoJegyek` digits.
+inline std::string ReferenciaFormaz(float x, int kitevoJegyek) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.6g", static_cast<double>(x));
+  return KitevoSzelesites(b, kitevoJegyek);
 }
 
 // The greedy token of the score grammar at p, or 0 when no complete number starts there.

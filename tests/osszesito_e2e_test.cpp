@@ -192,8 +192,12 @@ TEST_F(EloCso, EachLineIsReportedAtOnce) {
   EXPECT_EQ(r.statusz, 0);
 }
 
-TEST_F(EloCso, ReaderLeavingMidwayWithBrokenPipeIgnored) {
-  f.sigpipeElnyelve = true;
+// The reader leaves after the first report line: the next write ends the program by SIGPIPE,
+// or, with SIGPIPE ignored, with "Irasi hiba" and status 1.
+class ElmenoOlvaso : public EloCso, public testing::WithParamInterface<bool> {};
+
+TEST_P(ElmenoOlvaso, NextWriteFails) {
+  f.sigpipeElnyelve = GetParam();
   Start();
   Ir("Alfa 1\n");
   EXPECT_EQ(KovetkezoSor(ki), "Alfa : 1\n");
@@ -201,7 +205,43 @@ TEST_F(EloCso, ReaderLeavingMidwayWithBrokenPipeIgnored) {
   Ir("Beta 2\n");
   ::close(adat);
   const Eredmeny r = Var(pid, -1, hiba);
-  EXPECT_EQ(r.hiba, "Irasi hiba\n");
+  if (GetParam()) {
+    EXPECT_EQ(r.hiba, "Irasi hiba\n");
+    EXPECT_EQ(r.statusz, 1);
+  } else {
+    EXPECT_EQ(r.hiba, "");
+    EXPECT_EQ(r.jelzes, SIGPIPE);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sigpipe, ElmenoOlvaso, testing::Values(false, true),
+                         [](const auto& i) { return i.param ? "Ignored" : "Default"; });
+
+// True when every directory above the program lets others through, as an unprivileged user needs.
+bool MasokElerhetik(std::filesystem::path p) {
+  for (p = p.parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path()) {
+    struct stat s;
+    if (::stat(p.c_str(), &s) != 0 || (s.st_mode & S_IXOTH) == 0) return false;
+  }
+  return true;
+}
+
+TEST(Jogosultsag, UnreadableDataFileIsHibasFajl) {
+  TempKonyvtar d;
+  d.Ir("adat.txt", kPelda);
+  ::chmod((d.Utvonal() / "adat.txt").c_str(), 0);
+  ::chmod(d.Utvonal().c_str(), 0755);
+  Futtatas f{.konyvtar = d.Utvonal()};
+  if (::geteuid() == 0) {  // root reads anything: run the program as nobody
+    if (::access("/usr/bin/setpriv", X_OK) != 0)
+      GTEST_SKIP() << "root without setpriv cannot drop privileges";
+    if (!MasokElerhetik(OSSZESITO))
+      GTEST_SKIP() << "the program's directory is closed to unprivileged users";
+    f.elotag = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+  }
+  const Eredmeny r = Futtat(f);
+  EXPECT_EQ(r.ki, "");
+  EXPECT_EQ(r.hiba, "Hibas fajl\n");
   EXPECT_EQ(r.statusz, 1);
 }
 

@@ -1,0 +1,88 @@
+// A whole data file from the fuzzer through the line reader, the enumerator and the number
+// format. The first byte picks how many bytes each read gives (so lines break across reads)
+// and whether the data ends in a read error. Beyond crashes and undefined behaviour it checks:
+// every total is written as the C library writes it, every score token where a score may
+// start reads as strtof reads it, and a read error loses nothing but the unfinished last line.
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "../tests/MemoriaForras.h"
+#include "../tests/Referencia.h"
+#include "Felsorolo.h"
+#include "Pontszam.h"
+#include "Szamformatum.h"
+
+namespace {
+
+class FuzzFelsorolo : public Felsorolo {
+ public:
+  explicit FuzzFelsorolo(MemoriaForras& m) { f.Nyit(m.Forras()); }
+};
+
+void Ellenoriz(bool feltetel) {
+  if (!feltetel) std::abort();
+}
+
+bool Ures(char c) {
+  return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
+  if (meret == 0) return 0;
+  const std::string szoveg(reinterpret_cast<const char*>(adat) + 1, meret - 1);
+  const std::size_t darab = 1 + adat[0] % 64;
+
+  // The enumerator, as the report walks it.
+  std::vector<std::string> nevek;
+  {
+    MemoriaForras m{szoveg, darab};
+    FuzzFelsorolo t(m);
+    char b[kFormazMax];
+    for (t.First(); !t.End(); t.Next()) {
+      const Versenyzo v = t.Current();
+      nevek.emplace_back(v.nev);
+      for (int jegyek : {2, 3}) {
+        Ellenoriz(std::string(b, Formaz(v.osszpont, jegyek, b)) ==
+                  ReferenciaFormaz(v.osszpont, jegyek));
+      }
+    }
+  }
+
+  // The same data ending in a read error: the same records, less an unfinished last line.
+  {
+    MemoriaForras m{szoveg, darab, true};
+    Bemenet x;
+    x.Nyit(m.Forras());
+    AdatRekord dx;
+    std::size_t db = 0;
+    for (Statusz sx;;) {
+      Felsorolo::Read(sx, dx, x);
+      if (sx == abnorm) break;
+      Ellenoriz(db < nevek.size() && dx.nev == nevek[db]);
+      ++db;
+    }
+    Ellenoriz(x.Hibas());
+    const bool nyitottVeg = !szoveg.empty() && szoveg.back() != '\n';
+    Ellenoriz(db == nevek.size() - (nyitottVeg ? 1 : 0));
+  }
+
+  // Every place where a score may start: after whitespace.
+  const char* const vege = szoveg.data() + szoveg.size();
+  for (const char* p = szoveg.data(); p != vege; ++p) {
+    if (p != szoveg.data() && !Ures(p[-1])) continue;
+    const char* q = p;
+    float z = 0, r = 0;
+    std::size_t hossz = 0;
+    const bool ok = OlvasPontszam(q, vege, z);
+    Ellenoriz(ok == ReferenciaOlvas(p, vege, r, hossz));
+    if (ok)
+      Ellenoriz(std::bit_cast<std::uint32_t>(z) == std::bit_cast<std::uint32_t>(r) &&
+                q == p + hossz);
+  }
+  return 0;
+}

@@ -1,0 +1,46 @@
+// Random and adversarial score tokens read by the report and by strtof over the same greedy
+// token: the same success, the same bits (sign of zero included), the same bytes taken.
+//   tokenek [COUNT]   (default 100,000,000)
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "../tests/Referencia.h"
+#include "../tests/Tokengyar.h"
+#include "Parhuzamos.h"
+#include "Pontszam.h"
+
+int main(int argc, char** argv) {
+  const std::uint64_t n = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 100000000;
+  constexpr std::uint64_t kBlokk = 100000;
+  const Osszesites o = Parhuzamosan(
+      "tokens", (n + kBlokk - 1) / kBlokk, [&](std::uint64_t b, Osszesites& s, std::mutex& zar) {
+        Tokengyar gyar(0x9E3779B97F4A7C15u * (b + 1));
+        const std::uint64_t vege = (b + 1) * kBlokk < n ? (b + 1) * kBlokk : n;
+        for (std::uint64_t i = b * kBlokk; i < vege; ++i) {
+          const std::string t = gyar.Kovetkezo();
+          const char* p = t.data();
+          const char* const tv = t.data() + t.size();
+          float z = 0, r = 0;
+          std::size_t hossz = 0;
+          const bool ok = OlvasPontszam(p, tv, z);
+          const bool rok = ReferenciaOlvas(t.data(), tv, r, hossz);
+          ++s.ellenorzott;
+          const bool egyezik =
+              ok == rok &&
+              (!ok || (std::bit_cast<std::uint32_t>(z) == std::bit_cast<std::uint32_t>(r) &&
+                       static_cast<std::size_t>(p - t.data()) == hossz));
+          if (!egyezik && ++s.elteres <= 20) {
+            std::lock_guard<std::mutex> l(zar);
+            std::fprintf(stderr, "\nmismatch on \"%s\": %d %.9g vs %d %.9g\n", t.c_str(), ok, z,
+                         rok, r);
+          }
+        }
+      });
+  std::printf("tokens: %llu compared with strtof, %llu mismatches\n",
+              static_cast<unsigned long long>(o.ellenorzott),
+              static_cast<unsigned long long>(o.elteres));
+  return o.elteres == 0 ? 0 : 1;
+}
