@@ -52,6 +52,33 @@ class Nagyszam {
     }
   }
 
+  void SzorozOtHatvany(int k) {
+    for (; k >= 13; k -= 13) SzorozHozzaad(1220703125u);  // 5^13, the largest in 32 bits
+    std::uint32_t t = 1;
+    for (; k > 0; --k) t *= 5;
+    if (t != 1) SzorozHozzaad(t);
+  }
+
+  // Bit i of the value.
+  bool Bit(int i) const { return i / 32 < n && ((h[i / 32] >> (i % 32)) & 1) != 0; }
+
+  // True when any of the bits below bit i is set.
+  bool VanBitAlatta(int i) const {
+    for (int j = 0; j < i / 32 && j < n; ++j) {
+      if (h[j] != 0) return true;
+    }
+    return i / 32 < n && i % 32 != 0 && (h[i / 32] & ((std::uint32_t{1} << (i % 32)) - 1)) != 0;
+  }
+
+  // The value shifted right by i bits, when that fits in 64 bits.
+  std::uint64_t Jobbra(int i) const {
+    const int w = i / 32, b = i % 32;
+    auto szo = [&](int j) -> std::uint64_t { return j < n ? h[j] : 0; };
+    std::uint64_t v = (szo(w) | szo(w + 1) << 32) >> b;
+    if (b != 0) v |= szo(w + 2) << (64 - b);
+    return v;
+  }
+
   // The value as about d * 2^k, d from the top 64 bits: within a part in 2^52 of exact.
   double Kozelites(int& k) const {
     if (n == 0) {

@@ -59,9 +59,18 @@ bool Gyors(std::uint32_t m, int k, int s, Hanyados& h) {
   return true;
 }
 
-// Every other case: the quotient a / b of big integers, estimated from their top bits, then
-// made exact by comparisons.
+// Every other case. Small values (s > 0, and then k < 0) have m * 5^s over a power of two, so
+// the quotient is a shift; for large ones the quotient a / b of big integers is estimated from
+// their top bits, then made exact by comparisons.
 Hanyados Pontos(std::uint32_t m, int k, int s) {
+  if (s > 0) {  // m * 2^k * 10^s = m * 5^s / 2^(-k - s), and -k - s > 0 since q < 10^7
+    Nagyszam n(m);
+    n.SzorozOtHatvany(s);
+    const int eltolas = -k - s;
+    const bool alatta = n.VanBitAlatta(eltolas - 1);
+    const int fel = !n.Bit(eltolas - 1) ? -1 : (alatta ? 1 : 0);
+    return {n.Jobbra(eltolas), fel, !alatta && !n.Bit(eltolas - 1)};
+  }
   Nagyszam a(m), b(1);
   if (s >= 0)
     a.SzorozTizHatvany(s);

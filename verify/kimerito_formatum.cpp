@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "../tests/Referencia.h"
@@ -23,14 +24,18 @@ int main() {
           const std::string ketto = ReferenciaFormaz(x, 2);
           for (int jegyek : {3, 2}) {
             const std::string ref = jegyek == 2 ? ketto : KitevoSzelesites(ketto, 3);
-            for (const float y : {x, -x}) {
-              const std::string vart = y == x ? ref : "-" + ref;
-              const std::string kapott(sajat, Formaz(y, jegyek, sajat));
+            for (const bool negalt : {false, true}) {  // by sign, not by value: -0 == 0
+              const char* const vege = Formaz(negalt ? -x : x, jegyek, sajat);
+              const char* p = sajat;
+              const bool egyezik = (!negalt || *p++ == '-') &&
+                                   static_cast<std::size_t>(vege - p) == ref.size() &&
+                                   std::memcmp(p, ref.data(), ref.size()) == 0;
               ++s.ellenorzott;
-              if (kapott != vart && ++s.elteres <= 20) {
+              if (!egyezik && ++s.elteres <= 20) {
                 std::lock_guard<std::mutex> l(zar);
-                std::fprintf(stderr, "\nmismatch %08x width %d: %s, expected %s\n",
-                             std::bit_cast<std::uint32_t>(y), jegyek, kapott.c_str(), vart.c_str());
+                std::fprintf(stderr, "\nmismatch %08x width %d: %.*s, expected %s%s\n",
+                             static_cast<unsigned>(i) | (negalt ? 0x80000000u : 0), jegyek,
+                             static_cast<int>(vege - sajat), sajat, negalt ? "-" : "", ref.c_str());
               }
             }
           }
