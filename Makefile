@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 GENERATOR := $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
 
-.PHONY: all run test bench verify clean
+.PHONY: all run test package bench verify fuzz clean
 
 all:
 	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
@@ -12,6 +12,10 @@ all:
 
 run: all
 	cd examples && ../$(BUILD)/osszesito
+
+# The Debian package, in $(BUILD): osszesito_VERSION_ARCH.deb
+package: all
+	cd $(BUILD) && cpack -G DEB
 
 # Every test twice: an optimised build and one under AddressSanitizer and
 # UndefinedBehaviorSanitizer; warnings are errors in both, as in CI.
@@ -28,6 +32,17 @@ test:
 verify: all
 	$(BUILD)/verify/kimerito_formatum
 	$(BUILD)/verify/tokenek 100000000
+
+# The fuzzer (clang, with AddressSanitizer and UndefinedBehaviorSanitizer) for SECONDS seconds,
+# starting from the seed corpus; what it finds new is kept in $(BUILD)-fuzz/korpusz.
+SECONDS ?= 60
+fuzz:
+	CXX=clang++ cmake -S . -B $(BUILD)-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DOSSZESITO_SANITIZE=ON -DOSSZESITO_FUZZ=ON
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target adatfajl_fuzz
+	mkdir -p $(BUILD)-fuzz/korpusz
+	$(BUILD)-fuzz/fuzz/adatfajl_fuzz -max_total_time=$(SECONDS) -print_final_stats=1 \
+	  $(BUILD)-fuzz/korpusz fuzz/corpus
 
 # Micro-benchmarks, then the whole-process table (data files go to $TMPDIR/osszesito-bench).
 bench:

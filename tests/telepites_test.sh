@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# What an install delivers, checked as a user would find it.
+#   telepites_test.sh telepites BUILD SOURCE   cmake --install into a staging directory
+#   telepites_test.sh csomag BUILD SOURCE      the Debian package, built and unpacked
+# Either way: the installed program reports the example data exactly, and the manual page is
+# in place and renders without warnings.
+set -euo pipefail
+mod=$1 build=$2 forras=$3
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+hiba() { echo "FAIL: $*" >&2; exit 1; }
+
+case $mod in
+  telepites)
+    DESTDIR=$tmp/stage cmake --install "$build" --prefix /usr/local >/dev/null
+    gyoker=$tmp/stage/usr/local
+    ;;
+  csomag)
+    (cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pkg" >/dev/null)
+    deb=$(ls "$tmp"/pkg/osszesito_*.deb)
+    dpkg-deb -x "$deb" "$tmp/stage"
+    gyoker=$tmp/stage/usr
+    fuggoseg=$(dpkg-deb -f "$deb" Depends)
+    [[ $fuggoseg == *libc6* && $fuggoseg == *libstdc++6* ]] || hiba "Depends is '$fuggoseg'"
+    [ -f "$gyoker/share/doc/osszesito/copyright" ] || hiba "no copyright file"
+    if command -v lintian >/dev/null; then
+      lintian --fail-on error "$deb" || hiba "lintian reports errors"
+    else
+      echo "lintian is not installed: package not linted"
+    fi
+    ;;
+  *) hiba "unknown mode $mod" ;;
+esac
+
+[ -x "$gyoker/bin/osszesito" ] || hiba "no program at $gyoker/bin/osszesito"
+mkdir "$tmp/futas"
+cp "$forras/examples/adat.txt" "$tmp/futas/"
+printf 'Alfa : 17.25\nBeta : 20.25\nGamma : 6\n' >"$tmp/vart"
+(cd "$tmp/futas" && "$gyoker/bin/osszesito" extra arguments >"$tmp/ki" 2>"$tmp/hiba") ||
+  hiba "the installed program failed"
+cmp "$tmp/vart" "$tmp/ki" || hiba "the installed program's report differs"
+[ ! -s "$tmp/hiba" ] || hiba "the installed program wrote to standard error"
+
+oldal=$gyoker/share/man/man1/osszesito.1.gz
+[ -f "$oldal" ] || hiba "no manual page at $oldal"
+zcat "$oldal" | groff -man -ww -z 2>"$tmp/figyelmeztetes" || hiba "groff failed"
+[ ! -s "$tmp/figyelmeztetes" ] || hiba "groff warns: $(cat "$tmp/figyelmeztetes")"
+if command -v mandoc >/dev/null; then
+  zcat "$oldal" | mandoc -T lint -W warning || hiba "mandoc warns"
+fi
+MANWIDTH=80 man -l "$oldal" 2>/dev/null | grep -q 'Hibas fajl' || hiba "the page does not render"
+echo "$mod: program and manual page as expected under $gyoker"
