@@ -8,11 +8,10 @@
 namespace {
 
 // Whitespace of the data file: exactly tab, line feed, vertical tab, form feed, carriage return
-// and space; every other byte belongs to a word.
+// and space; every other byte belongs to a word. Most bytes are above space: one test for them.
 constexpr bool Ures(char c) {
   const auto u = static_cast<unsigned char>(c);
-  return u <= ' ' && (u == ' ' || static_cast<unsigned char>(u - '\t') <
-                                      5);  // most bytes are above space: one test
+  return u <= ' ' && (u == ' ' || static_cast<unsigned char>(u - '\t') < 5);
 }
 
 const char* AtlepUres(const char* p, const char* vege) {

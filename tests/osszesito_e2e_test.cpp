@@ -107,43 +107,44 @@ INSTANTIATE_TEST_SUITE_P(Ertekek, KitevoJegyek,
                                          std::pair{std::optional<std::string>{"3"}, false},
                                          std::pair{std::optional<std::string>{"x"}, false}));
 
-TEST(Kimenet, RegularFileGetsTheSameBytes) {
-  const Eredmeny r = FuttatAdattal({"", kPelda, ""}, {.kimenet = Kimenet::fajl});
-  EXPECT_EQ(r.ki, kPeldaJelentes);
-  EXPECT_EQ(r.hiba, "");
-  EXPECT_EQ(r.statusz, 0);
+// Where standard output goes: a regular file gets the same bytes; a write that fails is
+// "Irasi hiba" and status 1, or the broken-pipe signal when it is at its default.
+struct KimenetEset {
+  const char* nev;
+  std::string adat;
+  Kimenet kimenet;
+  bool sigpipeElnyelve;
+  std::string ki, hiba;
+  int statusz, jelzes;
+};
+
+void PrintTo(const KimenetEset& e, std::ostream* os) {
+  *os << e.nev;
 }
 
-TEST(Kimenet, FullDiskIsAnError) {
-  const Eredmeny r = FuttatAdattal({"", kPelda, ""}, {.kimenet = Kimenet::devFull});
-  EXPECT_EQ(r.hiba, "Irasi hiba\n");
-  EXPECT_EQ(r.statusz, 1);
+class Kimenetek : public testing::TestWithParam<KimenetEset> {};
+
+TEST_P(Kimenetek, OutputErrorAndHowItEnds) {
+  const KimenetEset& e = GetParam();
+  const Eredmeny r =
+      FuttatAdattal({"", e.adat, ""}, {.kimenet = e.kimenet, .sigpipeElnyelve = e.sigpipeElnyelve});
+  EXPECT_EQ(r.ki, e.ki);
+  EXPECT_EQ(r.hiba, e.hiba);
+  EXPECT_EQ(r.statusz, e.statusz);
+  EXPECT_EQ(r.jelzes, e.jelzes);
 }
 
-TEST(Kimenet, NothingToWriteIsNoError) {
-  const Eredmeny r = FuttatAdattal({"", "", ""}, {.kimenet = Kimenet::devFull});
-  EXPECT_EQ(r.hiba, "");
-  EXPECT_EQ(r.statusz, 0);
-}
-
-TEST(Kimenet, ClosedStandardOutputIsAnError) {
-  const Eredmeny r = FuttatAdattal({"", kPelda, ""}, {.kimenet = Kimenet::zart});
-  EXPECT_EQ(r.hiba, "Irasi hiba\n");
-  EXPECT_EQ(r.statusz, 1);
-}
-
-TEST(Kimenet, ReaderGoneEndsByBrokenPipeSignal) {
-  const Eredmeny r = FuttatAdattal({"", kPelda, ""}, {.kimenet = Kimenet::olvasoNelkuliCso});
-  EXPECT_EQ(r.jelzes, SIGPIPE);
-  EXPECT_EQ(r.hiba, "");
-}
-
-TEST(Kimenet, ReaderGoneWithBrokenPipeIgnoredIsAnError) {
-  const Eredmeny r = FuttatAdattal({"", kPelda, ""},
-                                   {.kimenet = Kimenet::olvasoNelkuliCso, .sigpipeElnyelve = true});
-  EXPECT_EQ(r.hiba, "Irasi hiba\n");
-  EXPECT_EQ(r.statusz, 1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Kimenet, Kimenetek,
+    testing::Values(
+        KimenetEset{"RegularFile", kPelda, Kimenet::fajl, false, kPeldaJelentes, "", 0, 0},
+        KimenetEset{"FullDisk", kPelda, Kimenet::devFull, false, "", "Irasi hiba\n", 1, 0},
+        KimenetEset{"FullDiskNothingToWrite", "", Kimenet::devFull, false, "", "", 0, 0},
+        KimenetEset{"Closed", kPelda, Kimenet::zart, false, "", "Irasi hiba\n", 1, 0},
+        KimenetEset{"ReaderGone", kPelda, Kimenet::olvasoNelkuliCso, false, "", "", -1, SIGPIPE},
+        KimenetEset{"ReaderGoneSigpipeIgnored", kPelda, Kimenet::olvasoNelkuliCso, true, "",
+                    "Irasi hiba\n", 1, 0}),
+    [](const auto& i) { return std::string(i.param.nev); });
 
 // Reads from fd up to and including the next line feed, waiting at most ten seconds.
 std::string KovetkezoSor(int fd) {
