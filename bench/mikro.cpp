@@ -65,7 +65,7 @@ void EgyPontszam(benchmark::State& state, std::vector<std::string> tokenek) {
     const std::string& t = tokenek[i++ % tokenek.size()];
     const char* p = t.data();
     float z;
-    benchmark::DoNotOptimize(OlvasPontszam(p, t.data() + t.size(), z));
+    benchmark::DoNotOptimize(OlvasPontszam(p, z));
     benchmark::DoNotOptimize(z);
   }
 }

@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
     const char* q = p;
     float z = 0, r = 0;
     std::size_t hossz = 0;
-    const bool ok = OlvasPontszam(q, vege, z);
+    const bool ok = OlvasPontszam(q, z);
     Ellenoriz(ok == ReferenciaOlvas(p, vege, r, hossz));
     if (ok)
       Ellenoriz(std::bit_cast<std::uint32_t>(z) == std::bit_cast<std::uint32_t>(r) &&

@@ -61,6 +61,7 @@ bool Bemenet::Sor(std::string_view& sor) {
     if (hiba) return false;
     if (vege) {
       if (van == 0) return false;
+      puffer[teli] = '\n';  // there is always room: reads leave the buffer's last byte free
       sor = std::string_view(kezd, van);  // the last line, without a line feed
       eleje = teli;
       keresett = 0;
@@ -85,7 +86,7 @@ void Bemenet::Tolt() {
   }
   eleje = 0;
   teli = van;
-  const long r = forras.olvas(forras.ctx, puffer.get() + teli, meret - teli);
+  const long r = forras.olvas(forras.ctx, puffer.get() + teli, meret - teli - 1);
   if (r < 0) {
     hiba = true;
   } else if (r == 0) {

@@ -27,8 +27,10 @@ class Bemenet {
   void Zar();
 
   // The next line, without its line feed; the last line may lack one. The view stays valid until
-  // the next call. False once no further line can be taken: at the end of the data, on a read
-  // error, or when the input is not open.
+  // the next call, and the byte just past it is always a line feed (written there for a last
+  // line without one), so scanners can stop at it without checking for the end. False once no
+  // further line can be taken: at the end of the data, on a read error, or when the input is
+  // not open.
   bool Sor(std::string_view& sor);
 
   // True once reading has failed, as opposed to the data having ended.

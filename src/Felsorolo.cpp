@@ -48,12 +48,12 @@ void Felsorolo::Read(Statusz& sx, AdatRekord& dx, Bemenet& x) {
   const char* const vege = sor.data() + sor.size();
   const char* p = AtlepUres(sor.data(), vege);
   const char* const nevEleje = p;
-  while (p != vege && !Ures(*p)) ++p;
+  while (!Ures(*p)) ++p;       // the line feed past the line stops it
   dx.nev.assign(nevEleje, p);  // empty when the line holds no word
   for (;;) {                   // scores up to the first token that is not one
     p = AtlepUres(p, vege);
     float z;
-    if (!OlvasPontszam(p, vege, z)) break;
+    if (!OlvasPontszam(p, z)) break;
     dx.Bp.push_back(z);
   }
 }

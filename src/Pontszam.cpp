@@ -112,28 +112,21 @@ bool Pontos(Jegyek j, std::int64_t kitevo, float& z) {
 
 }  // namespace
 
-bool OlvasPontszam(const char*& p, const char* vege, float& z) {
+bool OlvasPontszam(const char*& p, float& z) {
   const char* q = p;
-  bool negativ = false;
-  if (q != vege && (*q == '+' || *q == '-')) {
-    negativ = *q == '-';
-    ++q;
-  }
+  const bool negativ = *q == '-';
+  if (negativ || *q == '+') ++q;
   // Digits go straight into w; past 19 of them (leading zeros included) w means nothing and the
   // exact path reads the digits again.
   std::uint64_t w = 0;
   auto jegyek = [&] {
-    for (; q != vege; ++q) {
-      const auto d = static_cast<unsigned char>(*q - '0');
-      if (d > 9) break;
-      w = w * 10 + d;
-    }
+    for (unsigned d; (d = static_cast<unsigned char>(*q - '0')) < 10; ++q) w = w * 10 + d;
   };
   const char* const egeszEleje = q;
   jegyek();
   const char* const egeszVege = q;
   const char* tortEleje = q;
-  if (q != vege && *q == '.') {
+  if (*q == '.') {
     tortEleje = ++q;
     jegyek();
   }
@@ -142,15 +135,12 @@ bool OlvasPontszam(const char*& p, const char* vege, float& z) {
   if (hossz == 0) return false;
 
   std::int64_t kitevo = 0;
-  if (q != vege && (*q == 'e' || *q == 'E')) {
+  if (*q == 'e' || *q == 'E') {
     ++q;
-    bool kitevoNegativ = false;
-    if (q != vege && (*q == '+' || *q == '-')) {
-      kitevoNegativ = *q == '-';
-      ++q;
-    }
-    if (q == vege || !Szamjegy(*q)) return false;
-    for (; q != vege && Szamjegy(*q); ++q) {
+    const bool kitevoNegativ = *q == '-';
+    if (kitevoNegativ || *q == '+') ++q;
+    if (!Szamjegy(*q)) return false;
+    for (; Szamjegy(*q); ++q) {
       if (kitevo < kKitevoKorlat) kitevo = kitevo * 10 + (*q - '0');
     }
     if (kitevoNegativ) kitevo = -kitevo;

@@ -8,4 +8,7 @@
 // otherwise the read fails. Values too small become subnormals or zero, keeping their sign.
 // On success z holds the value, p points past the number and the result is true; on failure the
 // result is false and p and z are unspecified.
-bool OlvasPontszam(const char*& p, const char* vege, float& z);
+// The text must be followed by a byte that cannot continue a number, such as the line feed the
+// line reader leaves after each line or a string's terminating NUL: the reader stops there
+// without checking for the end.
+bool OlvasPontszam(const char*& p, float& z);

@@ -30,7 +30,7 @@ TEST_P(PontszamOlvasas, ValueAndBytesTaken) {
   const Eset& e = GetParam();
   const char* p = e.token.data();
   float z = 12345.0f;
-  ASSERT_EQ(OlvasPontszam(p, e.token.data() + e.token.size(), z), e.ok);
+  ASSERT_EQ(OlvasPontszam(p, z), e.ok);
   if (!e.ok) return;
   EXPECT_EQ(std::bit_cast<std::uint32_t>(z), std::bit_cast<std::uint32_t>(e.ertek))
       << z << " instead of " << e.ertek;
@@ -102,7 +102,7 @@ TEST(PontszamOsszevetes, AgreesWithStrtofOnAdversarialTokens) {
     const char* vege = t.data() + t.size();
     float z = 0, r = 0;
     std::size_t hossz = 0;
-    const bool ok = OlvasPontszam(p, vege, z);
+    const bool ok = OlvasPontszam(p, z);
     const bool rok = ReferenciaOlvas(t.data(), vege, r, hossz);
     const bool egyezik =
         ok == rok && (!ok || (std::bit_cast<std::uint32_t>(z) == std::bit_cast<std::uint32_t>(r) &&

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
           const char* const tv = t.data() + t.size();
           float z = 0, r = 0;
           std::size_t hossz = 0;
-          const bool ok = OlvasPontszam(p, tv, z);
+          const bool ok = OlvasPontszam(p, z);
           const bool rok = ReferenciaOlvas(t.data(), tv, r, hossz);
           ++s.ellenorzott;
           const bool egyezik =
