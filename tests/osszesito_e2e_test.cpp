@@ -26,20 +26,24 @@ struct Eset {
   int statusz = 0;
   Adat mi = Adat::fajl;
   std::vector<std::string> argumentumok = {};
+  Kimenet kimenet = Kimenet::cso;  // where standard output goes
+  bool sigpipeElnyelve = false;
+  int jelzes = 0;  // the signal that should end the program, if any
 };
 
 void PrintTo(const Eset& e, std::ostream* os) {
   *os << e.nev;
 }
 
-Eredmeny FuttatAdattal(const Eset& e, Futtatas f = {}) {
+Eredmeny FuttatAdattal(const Eset& e) {
   TempKonyvtar d;
   if (e.mi == Adat::fajl) d.Ir("adat.txt", e.adat);
   if (e.mi == Adat::konyvtar) std::filesystem::create_directory(d.Utvonal() / "adat.txt");
-  f.konyvtar = d.Utvonal();
-  f.argumentumok = e.argumentumok;
-  f.unset.push_back("PRINTF_EXPONENT_DIGITS");
-  return Futtat(f);
+  return Futtat({.konyvtar = d.Utvonal(),
+                 .unset = {"PRINTF_EXPONENT_DIGITS"},
+                 .argumentumok = e.argumentumok,
+                 .kimenet = e.kimenet,
+                 .sigpipeElnyelve = e.sigpipeElnyelve});
 }
 
 std::string Pontok(const std::string& elol, int egyesek, const std::string& hatul) {
@@ -50,12 +54,13 @@ std::string Pontok(const std::string& elol, int egyesek, const std::string& hatu
 
 class Jelentes : public testing::TestWithParam<Eset> {};
 
-TEST_P(Jelentes, OutputErrorAndStatus) {
+TEST_P(Jelentes, OutputErrorAndHowItEnds) {
   const Eset& e = GetParam();
   const Eredmeny r = FuttatAdattal(e);
   EXPECT_EQ(r.ki, e.ki);
   EXPECT_EQ(r.hiba, e.hiba);
-  EXPECT_EQ(r.statusz, e.statusz);
+  EXPECT_EQ(r.statusz, e.jelzes != 0 ? -1 : e.statusz);
+  EXPECT_EQ(r.jelzes, e.jelzes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,7 +82,32 @@ INSTANTIATE_TEST_SUITE_P(
              "Elol : 1.67772e+007\nHatul : 1.67782e+007\n"},
         Eset{"Overflow", "A 3e38 3e38\nB -3e38 -3e38 5\n", "A : inf\nB : -inf\n"},
         Eset{"Notation", "M 1000000\nK 0.00001\nT 0.0001\nN -0\n",
-             "M : 1e+006\nK : 1e-005\nT : 0.0001\nN : -0\n"}),
+             "M : 1e+006\nK : 1e-005\nT : 0.0001\nN : -0\n"},
+        // Where standard output goes: a regular file gets the same bytes; a write that fails
+        // is "Irasi hiba" and status 1, or the broken-pipe signal when that is at its default.
+        Eset{"ToRegularFile", kPelda, kPeldaJelentes, "", 0, Adat::fajl, {}, Kimenet::fajl},
+        Eset{"ToFullDisk", kPelda, "", "Irasi hiba\n", 1, Adat::fajl, {}, Kimenet::devFull},
+        Eset{"ToFullDiskNothingToWrite", "", "", "", 0, Adat::fajl, {}, Kimenet::devFull},
+        Eset{"ToClosedOutput", kPelda, "", "Irasi hiba\n", 1, Adat::fajl, {}, Kimenet::zart},
+        Eset{"ToPipeWithoutReader",
+             kPelda,
+             "",
+             "",
+             0,
+             Adat::fajl,
+             {},
+             Kimenet::olvasoNelkuliCso,
+             false,
+             SIGPIPE},
+        Eset{"ToPipeWithoutReaderSigpipeIgnored",
+             kPelda,
+             "",
+             "Irasi hiba\n",
+             1,
+             Adat::fajl,
+             {},
+             Kimenet::olvasoNelkuliCso,
+             true}),
     [](const auto& i) { return std::string(i.param.nev); });
 
 class KitevoJegyek : public testing::TestWithParam<std::pair<std::optional<std::string>, bool>> {};
@@ -106,45 +136,6 @@ INSTANTIATE_TEST_SUITE_P(Ertekek, KitevoJegyek,
                                          std::pair{std::optional<std::string>{"2abc"}, true},
                                          std::pair{std::optional<std::string>{"3"}, false},
                                          std::pair{std::optional<std::string>{"x"}, false}));
-
-// Where standard output goes: a regular file gets the same bytes; a write that fails is
-// "Irasi hiba" and status 1, or the broken-pipe signal when it is at its default.
-struct KimenetEset {
-  const char* nev;
-  std::string adat;
-  Kimenet kimenet;
-  bool sigpipeElnyelve;
-  std::string ki, hiba;
-  int statusz, jelzes;
-};
-
-void PrintTo(const KimenetEset& e, std::ostream* os) {
-  *os << e.nev;
-}
-
-class Kimenetek : public testing::TestWithParam<KimenetEset> {};
-
-TEST_P(Kimenetek, OutputErrorAndHowItEnds) {
-  const KimenetEset& e = GetParam();
-  const Eredmeny r =
-      FuttatAdattal({"", e.adat, ""}, {.kimenet = e.kimenet, .sigpipeElnyelve = e.sigpipeElnyelve});
-  EXPECT_EQ(r.ki, e.ki);
-  EXPECT_EQ(r.hiba, e.hiba);
-  EXPECT_EQ(r.statusz, e.statusz);
-  EXPECT_EQ(r.jelzes, e.jelzes);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Kimenet, Kimenetek,
-    testing::Values(
-        KimenetEset{"RegularFile", kPelda, Kimenet::fajl, false, kPeldaJelentes, "", 0, 0},
-        KimenetEset{"FullDisk", kPelda, Kimenet::devFull, false, "", "Irasi hiba\n", 1, 0},
-        KimenetEset{"FullDiskNothingToWrite", "", Kimenet::devFull, false, "", "", 0, 0},
-        KimenetEset{"Closed", kPelda, Kimenet::zart, false, "", "Irasi hiba\n", 1, 0},
-        KimenetEset{"ReaderGone", kPelda, Kimenet::olvasoNelkuliCso, false, "", "", -1, SIGPIPE},
-        KimenetEset{"ReaderGoneSigpipeIgnored", kPelda, Kimenet::olvasoNelkuliCso, true, "",
-                    "Irasi hiba\n", 1, 0}),
-    [](const auto& i) { return std::string(i.param.nev); });
 
 // Reads from fd up to and including the next line feed, waiting at most ten seconds.
 std::string KovetkezoSor(int fd) {
