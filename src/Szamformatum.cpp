@@ -71,11 +71,8 @@ Hanyados Pontos(std::uint32_t m, int k, int s) {
     const int fel = !n.Bit(eltolas - 1) ? -1 : (alatta ? 1 : 0);
     return {n.Jobbra(eltolas), fel, !alatta && !n.Bit(eltolas - 1)};
   }
-  Nagyszam a(m), b(1);
-  if (s >= 0)
-    a.SzorozTizHatvany(s);
-  else
-    b.SzorozTizHatvany(-s);
+  Nagyszam a(m), b(1);  // s <= 0 here
+  b.SzorozTizHatvany(-s);
   if (k >= 0)
     a.SzorozKettoHatvany(k);
   else
