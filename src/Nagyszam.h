@@ -105,16 +105,3 @@ class Nagyszam {
   std::array<std::uint32_t, 32> h{};  // little-endian 32-bit limbs
   int n = 0;                          // limbs in use; the top one is never zero
 };
-
-// Compares a * 10^t with b * 2^k exactly; t and k may be negative.
-inline int HasonlitTizKetto(Nagyszam a, int t, Nagyszam b, int k) {
-  if (t >= 0)
-    a.SzorozTizHatvany(t);
-  else
-    b.SzorozTizHatvany(-t);
-  if (k >= 0)
-    b.SzorozKettoHatvany(k);
-  else
-    a.SzorozKettoHatvany(-k);
-  return Hasonlit(a, b);
-}

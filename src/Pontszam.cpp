@@ -81,6 +81,23 @@ bool Pontos(Jegyek j, std::int64_t kitevo, float& z) {
     --t;
   }
 
+  // The decimal is d * 10^t; each float boundary M * 2^k is compared with it exactly, the
+  // power of ten going to whichever side keeps both integers: dt against tiz * M * 2^k.
+  Nagyszam dt = d, tiz(1);
+  if (t >= 0)
+    dt.SzorozTizHatvany(t);
+  else
+    tiz.SzorozTizHatvany(-t);
+  auto hasonlit = [&](std::uint32_t m, int k) {
+    Nagyszam a = dt, b = tiz;
+    b.SzorozHozzaad(m);
+    if (k >= 0)
+      b.SzorozKettoHatvany(k);
+    else
+      a.SzorozKettoHatvany(-k);
+    return Hasonlit(a, b);
+  };
+
   // A close first guess from the leading digits, then exact steps to the nearest float.
   const std::int64_t elso = nd < 19 ? nd : 19;
   const long double kozelito =
@@ -90,16 +107,15 @@ bool Pontos(Jegyek j, std::int64_t kitevo, float& z) {
   for (;;) {
     if (u == kVegtelen) return false;
     const Binaris b = Bontas(u);
-    const int fent = HasonlitTizKetto(d, t, Nagyszam(2 * std::uint64_t{b.m} + 1), b.k - 1);
+    const int fent = hasonlit(2 * b.m + 1, b.k - 1);
     if (fent > 0 || (fent == 0 && (u & 1) != 0)) {
       ++u;
       continue;
     }
     if (u != 0) {
       const bool binadAlja = b.m == 0x800000u && (u >> 23) > 1;
-      const int lent = binadAlja
-                           ? HasonlitTizKetto(d, t, Nagyszam((std::uint64_t{1} << 25) - 1), b.k - 2)
-                           : HasonlitTizKetto(d, t, Nagyszam(2 * std::uint64_t{b.m} - 1), b.k - 1);
+      const int lent =
+          binadAlja ? hasonlit((1u << 25) - 1, b.k - 2) : hasonlit(2 * b.m - 1, b.k - 1);
       if (lent < 0 || (lent == 0 && (u & 1) != 0)) {
         --u;
         continue;
