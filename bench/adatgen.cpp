@@ -1,7 +1,8 @@
-// adatgen: writes a realistic data file and, beside it, the report it should give, computed
-// independently of the program (strtof, a float sum, snprintf's %.6g with a widened exponent).
-//   adatgen sorok N adat.txt vart.txt    N lines of a name and 3 to 8 scores with two decimals
-//   adatgen egysor N adat.txt vart.txt   one line of N such scores
+// adatgen: writes a data file of scores of one shape and, beside it, the report it should give,
+// computed independently of the program (strtof, a float sum, snprintf's %.6g with a widened
+// exponent).
+//   adatgen SHAPE N adat.txt vart.txt    N lines of a name and 3 to 8 scores of that shape
+//   adatgen egysor N adat.txt vart.txt   one line of N two-decimal scores
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "../tests/Referencia.h"
+#include "Alakok.h"
 
 namespace {
 
@@ -19,21 +21,20 @@ const char* const kNevek[] = {"Alfa",   "Beta", "Gamma",  "Delta",  "Epszilon",
 struct Iro {
   std::FILE* adat;
   std::FILE* vart;
+  const Alak& alak;
   std::string sor = {}, jelentes = {};
   std::mt19937_64 g{42};
 
-  void Pont(float& osszeg, bool elso) {
-    char b[16];
-    const int szazad = static_cast<int>(g() % 1001);  // 0.00 to 10.00
-    std::snprintf(b, sizeof b, " %d.%02d", szazad / 100, szazad % 100);
-    sor += b;
-    const float z = std::strtof(b, nullptr);
-    osszeg = elso ? z : osszeg + z;
-  }
   void Sor(const std::string& nev, long pontok) {
     sor = nev;
     float osszeg = 0;
-    for (long i = 0; i < pontok; ++i) Pont(osszeg, i == 0);
+    for (long i = 0; i < pontok; ++i) {
+      const std::string p = alak.keszit(g);
+      sor += ' ';
+      sor += p;
+      const float z = std::strtof(p.c_str(), nullptr);
+      osszeg = i == 0 ? z : osszeg + z;
+    }
     sor += '\n';
     std::fwrite(sor.data(), 1, sor.size(), adat);
     jelentes = nev + " : " + ReferenciaFormaz(osszeg, 3) + "\n";
@@ -44,14 +45,18 @@ struct Iro {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fputs("usage: adatgen sorok|egysor N adat.txt vart.txt\n", stderr);
+  const bool egysor = argc == 5 && std::strcmp(argv[1], "egysor") == 0;
+  const Alak* alak = egysor ? &kAlakok[0] : argc == 5 ? KeresAlak(argv[1]) : nullptr;
+  if (alak == nullptr) {
+    std::fputs("usage: adatgen SHAPE|egysor N adat.txt vart.txt\nshapes:", stderr);
+    for (const Alak& a : kAlakok) std::fprintf(stderr, " %s", a.nev);
+    std::fputs("\n", stderr);
     return 2;
   }
   const long n = std::atol(argv[2]);
-  Iro iro{std::fopen(argv[3], "wb"), std::fopen(argv[4], "wb")};
+  Iro iro{std::fopen(argv[3], "wb"), std::fopen(argv[4], "wb"), *alak};
   if (iro.adat == nullptr || iro.vart == nullptr) return 1;
-  if (std::strcmp(argv[1], "egysor") == 0) {
+  if (egysor) {
     iro.Sor("Egyetlen", n);
   } else {
     for (long i = 0; i < n; ++i) {

@@ -1,14 +1,21 @@
-// Micro-benchmarks: reading and parsing alone (no output), one score, one total's format.
+// Micro-benchmarks, each side by side with the standard library on the same inputs in the same
+// run: reading one score of every shape (std::from_chars) and formatting one total
+// (std::to_chars, general, 6 digits); and reading and parsing a whole data file (no output).
+// The table at the end gives the medians and their ratios.
 #include <benchmark/benchmark.h>
 
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "../tests/MemoriaForras.h"
+#include "../tests/Parnazas.h"
+#include "Alakok.h"
 #include "Felsorolo.h"
 #include "Pontszam.h"
 #include "Szamformatum.h"
@@ -20,14 +27,10 @@ std::string Adat(int sorok, int& pontok) {
   std::mt19937_64 g(42);
   std::string s;
   pontok = 0;
-  char b[16];
   for (int i = 0; i < sorok; ++i) {
     s += "Versenyzo" + std::to_string(i);
-    for (int k = 3 + static_cast<int>(g() % 6); k > 0; --k, ++pontok) {
-      const int szazad = static_cast<int>(g() % 1001);
-      std::snprintf(b, sizeof b, " %d.%02d", szazad / 100, szazad % 100);
-      s += b;
-    }
+    for (int k = 3 + static_cast<int>(g() % 6); k > 0; --k, ++pontok)
+      s += ' ' + alak::KetTizedes(g);
     s += '\n';
   }
   return s;
@@ -57,38 +60,109 @@ void OlvasasEsOsszegzes(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) * pontok,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(OlvasasEsOsszegzes)->Unit(benchmark::kMillisecond);
 
-void EgyPontszam(benchmark::State& state, std::vector<std::string> tokenek) {
+// 4096 tokens of one shape, each followed by the bytes the reader may look at.
+std::vector<std::string> Tokenek(const Alak& a) {
+  std::mt19937_64 g(7);
+  std::vector<std::string> t;
+  for (int i = 0; i < 4096; ++i) t.push_back(Parnazva(a.keszit(g)));
+  return t;
+}
+
+void SajatOlvas(benchmark::State& state, const std::vector<std::string>& t) {
   std::size_t i = 0;
   for (auto _ : state) {
-    const std::string& t = tokenek[i++ % tokenek.size()];
-    const char* p = t.data();
+    const char* p = t[i++ & 4095].data();
     float z;
     benchmark::DoNotOptimize(OlvasPontszam(p, z));
     benchmark::DoNotOptimize(z);
   }
 }
-BENCHMARK_CAPTURE(EgyPontszam, ket_tizedes, {"5.75", "10.00", "0.25", "7.5", "3"});
-BENCHMARK_CAPTURE(EgyPontszam, pontos_ut,
-                  {"3.4028235e38", "1.17549435e-38", "0.1000000000000000055511151231257827"});
 
-void EgyFormazas(benchmark::State& state, bool veletlen) {
+void SzabvanyOlvas(benchmark::State& state, const std::vector<std::string>& t) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::string& s = t[i++ & 4095];
+    float z;
+    benchmark::DoNotOptimize(std::from_chars(s.data(), s.data() + s.size(), z));
+    benchmark::DoNotOptimize(z);
+  }
+}
+
+std::vector<float> Ertekek(bool barmely) {
   std::mt19937 g(7);
   std::vector<float> x;
   for (int i = 0; i < 4096; ++i) {
-    const float f = veletlen
-                        ? std::bit_cast<float>(static_cast<std::uint32_t>(g() & 0x7F7FFFFFu))
-                        : static_cast<float>(g() % 5000) / 100.0f + static_cast<float>(g() % 80);
-    x.push_back(f);
+    x.push_back(barmely ? std::bit_cast<float>(static_cast<std::uint32_t>(g() & 0x7F7FFFFFu))
+                        : static_cast<float>(g() % 5000) / 100.0f + static_cast<float>(g() % 80));
   }
+  return x;
+}
+
+void SajatFormaz(benchmark::State& state, const std::vector<float>& x) {
   std::size_t i = 0;
   char b[kFormazMax];
-  for (auto _ : state) benchmark::DoNotOptimize(Formaz(x[i++ % x.size()], 3, b));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Formaz(x[i++ & 4095], 3, b));
+    benchmark::ClobberMemory();
+  }
 }
-BENCHMARK_CAPTURE(EgyFormazas, osszegek, false);
-BENCHMARK_CAPTURE(EgyFormazas, barmely_float, true);
+
+void SzabvanyFormaz(benchmark::State& state, const std::vector<float>& x) {
+  std::size_t i = 0;
+  char b[32];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        std::to_chars(b, b + sizeof b, x[i++ & 4095], std::chars_format::general, 6).ptr);
+    benchmark::ClobberMemory();
+  }
+}
+
+// Keeps each benchmark's median time per iteration for the table at the end.
+class Medianok : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+        ido[r.run_name.function_name] = r.GetAdjustedRealTime();
+    }
+  }
+  std::map<std::string, double> ido;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RegisterBenchmark("read_and_parse", OlvasasEsOsszegzes)->Unit(benchmark::kMillisecond);
+  std::vector<std::vector<std::string>> tokenek;
+  tokenek.reserve(std::size(kAlakok));
+  for (const Alak& a : kAlakok) {
+    const auto& t = tokenek.emplace_back(Tokenek(a));
+    benchmark::RegisterBenchmark((std::string("read/") + a.nev).c_str(), SajatOlvas, t);
+    benchmark::RegisterBenchmark((std::string("from_chars/") + a.nev).c_str(), SzabvanyOlvas, t);
+  }
+  const std::vector<float> tipikus = Ertekek(false), barmely = Ertekek(true);
+  for (const auto& [nev, x] : {std::pair{"typical_total", &tipikus}, {"any_float", &barmely}}) {
+    benchmark::RegisterBenchmark((std::string("format/") + nev).c_str(), SajatFormaz, *x);
+    benchmark::RegisterBenchmark((std::string("to_chars/") + nev).c_str(), SzabvanyFormaz, *x);
+  }
+  Medianok m;
+  benchmark::RunSpecifiedBenchmarks(&m);
+
+  std::printf(
+      "\nside by side, median ns per call        osszesito   standard   standard/osszesito\n");
+  auto sor = [&](const std::string& mit, const std::string& sajat, const std::string& szabvany) {
+    if (!m.ido.count(sajat) || !m.ido.count(szabvany)) return;
+    std::printf("%-38s %10.1f %10.1f %12.2f\n", mit.c_str(), m.ido[sajat], m.ido[szabvany],
+                m.ido[szabvany] / m.ido[sajat]);
+  };
+  for (const Alak& a : kAlakok) {
+    sor(std::string("read ") + a.nev + " (" + a.pelda + ")", std::string("read/") + a.nev,
+        std::string("from_chars/") + a.nev);
+  }
+  sor("format a typical total", "format/typical_total", "to_chars/typical_total");
+  sor("format any float", "format/any_float", "to_chars/any_float");
+  benchmark::Shutdown();
+}

@@ -16,8 +16,8 @@ make_data() {  # dir mode n
     "$build/bench/adatgen" "$2" "$3" "$1/adat.txt" "$1/vart.txt"
   fi
 }
-make_data "$data/m1" sorok 1000000
-make_data "$data/m10" sorok 10000000
+make_data "$data/m1" two_decimals 1000000
+make_data "$data/m10" two_decimals 10000000
 make_data "$data/egysor" egysor 10000000
 
 awk_report='{s=0; for(i=2;i<=NF;i++) s+=$i; printf "%s : %g\n", $1, s; fflush()}'

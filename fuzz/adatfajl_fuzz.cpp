@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../tests/MemoriaForras.h"
+#include "../tests/Parnazas.h"
 #include "../tests/Referencia.h"
 #include "Felsorolo.h"
 #include "Pontszam.h"
@@ -72,9 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   }
 
   // Every place where a score may start: after whitespace.
-  const char* const vege = szoveg.data() + szoveg.size();
-  for (const char* p = szoveg.data(); p != vege; ++p) {
-    if (p != szoveg.data() && !Ures(p[-1])) continue;
+  const std::string parnazott = Parnazva(szoveg);
+  const char* const eleje = parnazott.data();
+  const char* const vege = eleje + szoveg.size();
+  for (const char* p = eleje; p != vege; ++p) {
+    if (p != eleje && !Ures(p[-1])) continue;
     const char* q = p;
     float z = 0, r = 0;
     std::size_t hossz = 0;

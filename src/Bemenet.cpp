@@ -61,7 +61,7 @@ bool Bemenet::Sor(std::string_view& sor) {
     if (hiba) return false;
     if (vege) {
       if (van == 0) return false;
-      puffer[teli] = '\n';  // there is always room: reads leave the buffer's last byte free
+      puffer[teli] = '\n';  // there is always room: the buffer has kTartalek bytes past meret
       sor = std::string_view(kezd, van);  // the last line, without a line feed
       eleje = teli;
       keresett = 0;
@@ -77,7 +77,7 @@ void Bemenet::Tolt() {
   const std::size_t van = teli - eleje;
   if (meret - van < kBlokk / 2) {
     const std::size_t ujMeret = meret == 0 ? kBlokk : 2 * meret;
-    std::unique_ptr<char[]> uj(new char[ujMeret]);
+    std::unique_ptr<char[]> uj(new char[ujMeret + kTartalek]);
     if (van > 0) std::memcpy(uj.get(), puffer.get() + eleje, van);
     puffer = std::move(uj);
     meret = ujMeret;
@@ -86,7 +86,7 @@ void Bemenet::Tolt() {
   }
   eleje = 0;
   teli = van;
-  const long r = forras.olvas(forras.ctx, puffer.get() + teli, meret - teli - 1);
+  const long r = forras.olvas(forras.ctx, puffer.get() + teli, meret - teli);
   if (r < 0) {
     hiba = true;
   } else if (r == 0) {
@@ -94,4 +94,5 @@ void Bemenet::Tolt() {
   } else {
     teli += static_cast<std::size_t>(r);
   }
+  std::memset(puffer.get() + teli, 0, kTartalek);  // what scanners may read past the data
 }

@@ -15,6 +15,10 @@ class Bemenet {
     long (*olvas)(void* ctx, char* hova, std::size_t n);
   };
 
+  // Readable bytes after the line feed that follows each line handed out: scanners may read
+  // that far past a line without checking for the end.
+  static constexpr std::size_t kTartalek = 16;
+
   Bemenet() = default;
   ~Bemenet() { Zar(); }
   Bemenet(const Bemenet&) = delete;
@@ -28,7 +32,8 @@ class Bemenet {
 
   // The next line, without its line feed; the last line may lack one. The view stays valid until
   // the next call, and the byte just past it is always a line feed (written there for a last
-  // line without one), so scanners can stop at it without checking for the end. False once no
+  // line without one), followed by kTartalek readable bytes, so scanners can stop at it without
+  // checking for the end. False once no
   // further line can be taken: at the end of the data, on a read error, or when the input is
   // not open.
   bool Sor(std::string_view& sor);
@@ -45,8 +50,8 @@ class Bemenet {
   bool vege = false;
   bool hiba = false;
   std::unique_ptr<char[]> puffer;  // uninitialised: pages cost memory only once data fills them
-  std::size_t meret = 0;
-  std::size_t eleje = 0;     // the first byte not yet handed out
-  std::size_t keresett = 0;  // bytes from eleje already known to hold no line feed
-  std::size_t teli = 0;      // bytes of puffer holding data
+  std::size_t meret = 0;           // bytes for data; kTartalek more follow them
+  std::size_t eleje = 0;           // the first byte not yet handed out
+  std::size_t keresett = 0;        // bytes from eleje already known to hold no line feed
+  std::size_t teli = 0;            // bytes of puffer holding data
 };

@@ -7,6 +7,8 @@
 
 namespace {
 
+static_assert(Bemenet::kTartalek >= kPontszamTartalek, "scores are read past the line feed");
+
 // Whitespace of the data file: exactly tab, line feed, vertical tab, form feed, carriage return
 // and space; every other byte belongs to a word. Most bytes are above space: one test for them.
 constexpr bool Ures(char c) {

@@ -1,6 +1,12 @@
 // Reading one score: the number grammar of the data file and its exact rounding to float.
 #pragma once
 
+#include <cstddef>
+
+// Bytes that must be readable past the byte that ends a score's text: digits are read eight
+// bytes at a time, so a read starting at the last digit reaches seven bytes beyond the end.
+inline constexpr std::size_t kPontszamTartalek = 7;
+
 // Reads the score that starts at p (no whitespace is skipped):
 //   [+|-] digits [. [digits]] | [+|-] . digits,  then optionally  (e|E) [+|-] digits
 // Reading is greedy: it takes every byte that can continue a number. The bytes taken must form a
@@ -9,6 +15,6 @@
 // On success z holds the value, p points past the number and the result is true; on failure the
 // result is false and p and z are unspecified.
 // The text must be followed by a byte that cannot continue a number, such as the line feed the
-// line reader leaves after each line or a string's terminating NUL: the reader stops there
-// without checking for the end.
+// line reader leaves after each line, and by kPontszamTartalek more readable bytes after that:
+// the reader stops at that byte without checking for the end.
 bool OlvasPontszam(const char*& p, float& z);

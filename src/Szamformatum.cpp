@@ -1,101 +1,88 @@
 #include "Szamformatum.h"
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
-#include "Nagyszam.h"
+#include "Egyszeres.h"
+#include "Otoshatvany.h"
 
 namespace {
 
-constexpr std::uint64_t kTiz[20] = {1,
-                                    10,
-                                    100,
-                                    1000,
-                                    10000,
-                                    100000,
-                                    1000000,
-                                    10000000,
-                                    100000000,
-                                    1000000000,
-                                    10000000000,
-                                    100000000000,
-                                    1000000000000,
-                                    10000000000000,
-                                    100000000000000,
-                                    1000000000000000,
-                                    10000000000000000,
-                                    100000000000000000,
-                                    1000000000000000000,
-                                    10000000000000000000u};
+static_assert(std::endian::native == std::endian::little, "digits are tested eight at a time");
 
-// m * 2^k * 10^s as its integer part q, how the rest compares with one half (-1, 0, 1), and
-// whether there is any rest at all.
+// x * 10^s for x = m * 2^k, as its integer part q, how the rest compares with one half (-1, 0,
+// 1), and whether there is no rest at all.
 struct Hanyados {
   std::uint64_t q;
   int fel;
   bool egesz;
 };
 
-// The 64-bit case, when m * 2^k * 10^s fits as a fraction of 64-bit integers; false otherwise.
-bool Gyors(std::uint32_t m, int k, int s, Hanyados& h) {
-  if (s >= 0 && s < 12 && k <= 0 && k > -64) {
-    // The common case: a power of two below, so the division is a shift.
-    const std::uint64_t szamlalo = m * kTiz[s];
-    const std::uint64_t maradek = szamlalo & ((std::uint64_t{1} << -k) - 1);
-    const std::uint64_t fel = k == 0 ? 1 : std::uint64_t{1} << (-k - 1);
-    h = {szamlalo >> -k, maradek < fel ? -1 : (maradek == fel ? 0 : 1), maradek == 0};
-    return true;
+// v / 2^t rounded down, with the rest against one half, for v exact (t from 0 to 191).
+Hanyados Levag(Szorzat v, int t) {
+  if (t == 0) return {v.lent, -1, true};
+  bool felBit, alatta;
+  std::uint64_t q;
+  if (t <= 64) {
+    felBit = ((v.lent >> (t - 1)) & 1) != 0;
+    alatta = (v.lent & ((std::uint64_t{1} << (t - 1)) - 1)) != 0;
+    q = t == 64 ? static_cast<std::uint64_t>(v.fent)
+                : static_cast<std::uint64_t>(v.fent << (64 - t)) | v.lent >> t;
+  } else {
+    felBit = Bit(v.fent, t - 65);
+    alatta = v.lent != 0 || Alatta(v.fent, t - 65) != 0;
+    q = static_cast<std::uint64_t>(Jobbra(v.fent, t - 64));
   }
-  if (s > 0 || s <= -20 || k > 39 || k < -62) return false;
-  const std::uint64_t szamlalo = std::uint64_t{m} << (k > 0 ? k : 0);
-  const std::uint64_t t = kTiz[-s];
-  const std::uint64_t ketto = std::uint64_t{1} << (k < 0 ? -k : 0);
-  if (ketto > (UINT64_MAX >> 1) / t) return false;
-  const std::uint64_t nevezo = ketto * t;
-  const std::uint64_t r = szamlalo % nevezo;
-  h = {szamlalo / nevezo, 2 * r < nevezo ? -1 : (2 * r == nevezo ? 0 : 1), r == 0};
-  return true;
+  return {q, !felBit ? -1 : (alatta ? 1 : 0), !felBit && !alatta};
 }
 
-// Every other case. Small values (s > 0, and then k < 0) have m * 5^s over a power of two, so
-// the quotient is a shift; for large ones the quotient a / b of big integers is estimated from
-// their top bits, then made exact by comparisons.
-Hanyados Pontos(std::uint32_t m, int k, int s) {
-  if (s > 0) {  // m * 2^k * 10^s = m * 5^s / 2^(-k - s), and -k - s > 0 since q < 10^7
-    Nagyszam n(m);
-    n.SzorozOtHatvany(s);
-    const int eltolas = -k - s;
-    const bool alatta = n.VanBitAlatta(eltolas - 1);
-    const int fel = !n.Bit(eltolas - 1) ? -1 : (alatta ? 1 : 0);
-    return {n.Jobbra(eltolas), fel, !alatta && !n.Bit(eltolas - 1)};
+// s >= 0: x * 10^s = m * 5^s * 2^(k + s), exact, and k + s <= 0 because the quotient is below
+// 10^7 while m * 5^s is at least 2^23 * 5^s (or s >= 43 for subnormals).
+Hanyados Szorzas(std::uint32_t m, int k, int s) {
+  const int t = -(k + s);
+  if (s <= 17 && t < 64) {  // the typical total: m * 5^s < 2^24 * 5^17 < 2^64
+    const std::uint64_t v = m * static_cast<std::uint64_t>(kOt[s]);
+    return Levag({0, v}, t);
   }
-  Nagyszam a(m), b(1);  // s <= 0 here
-  b.SzorozTizHatvany(-s);
-  if (k >= 0)
-    a.SzorozKettoHatvany(k);
-  else
-    b.SzorozKettoHatvany(-k);
-  int ka, kb;
-  const double da = a.Kozelites(ka), db = b.Kozelites(kb);
-  std::uint64_t q = static_cast<std::uint64_t>(std::ldexp(da / db, ka - kb));
-  auto szorzat = [&](std::uint64_t c) {  // b * c, for c below 2^32
-    Nagyszam t = b;
-    t.SzorozHozzaad(static_cast<std::uint32_t>(c));
-    return t;
-  };
-  while (q > 0 && Hasonlit(szorzat(q), a) > 0) --q;
-  while (Hasonlit(szorzat(q + 1), a) <= 0) ++q;
-  Nagyszam ketA = a;  // the rest against one half: 2a against (2q + 1) b
-  ketA.SzorozHozzaad(2);
-  return {q, Hasonlit(ketA, szorzat(2 * q + 1)), Hasonlit(szorzat(q), a) == 0};
+  return Levag(Szoroz(m, kOt[s]), t);
 }
 
-char* Masol(char* hova, const char* mit) {
-  const std::size_t n = std::strlen(mit);
-  std::memcpy(hova, mit, n);
-  return hova + n;
+// s < 0, p = -s from 1 to 33 (x >= 10^6): x * 10^s = Y * 2^(k + kitevo) with Y = m * 5^-p *
+// 2^(127 + z + p), and P = m * r is Y plus less than m < 2^24. Y is never that close to a
+// multiple of the round bit unless 5^p divides m: otherwise Y - j * 2^(t - 1) is a nonzero
+// multiple of 2^min(127 + z, t - 1) / 5^p, at least 2^(126 + p - k) > 2^24 since k - p <= 71 for
+// every float. When 5^p divides m (p <= 10, as 5^11 > 2^24), x * 10^s = (m / 5^p) * 2^(k - p).
+Hanyados Osztas(std::uint32_t m, int k, int p) {
+  const Reciprok& r = kReciprok[p];
+  const Szorzat v = Szoroz(m, r.r);
+  const int t = -(k + r.kitevo);  // at least 126: the quotient is below 2^24, P above 2^150
+  if (v.lent < m && Alatta(v.fent, t - 65) == 0) {
+    const std::uint32_t egesz = m / static_cast<std::uint32_t>(kOt[p]);
+    if (k >= p) return {std::uint64_t{egesz} << (k - p), -1, true};
+    return Levag({0, egesz}, p - k);
+  }
+  const bool felBit = Bit(v.fent, t - 65);
+  return {static_cast<std::uint64_t>(Jobbra(v.fent, t - 64)), felBit ? 1 : -1, false};
+}
+
+constexpr char kKetJegy[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes n (below 10^6) as six digits at hova, which has room for eight, and returns how many
+// remain once trailing zeros are dropped (n >= 10^5, so at least one).
+int HatJegy(std::uint32_t n, char* hova) {
+  const std::uint32_t a = n / 10000, b = n / 100 % 100, c = n % 100;
+  std::memcpy(hova, kKetJegy + 2 * a, 2);
+  std::memcpy(hova + 2, kKetJegy + 2 * b, 2);
+  std::memcpy(hova + 4, kKetJegy + 2 * c, 2);
+  std::memcpy(hova + 6, "00", 2);
+  std::uint64_t v;
+  std::memcpy(&v, hova, 8);
+  v ^= 0x3030303030303030u;  // a zero digit is now a zero byte, the last digit the highest byte
+  return 8 - (std::countl_zero(v) >> 3);
 }
 
 }  // namespace
@@ -103,73 +90,68 @@ char* Masol(char* hova, const char* mit) {
 char* Formaz(float x, int kitevoJegyek, char* hova) {
   const std::uint32_t u = std::bit_cast<std::uint32_t>(x);
   if ((u >> 31) != 0) *hova++ = '-';
-  const int tarolt = static_cast<int>((u >> 23) & 0xFF);
-  std::uint32_t m = u & 0x7FFFFFu;
-  if (tarolt == 0xFF) return Masol(hova, m == 0 ? "inf" : "nan");
-  if (tarolt == 0 && m == 0) {
-    *hova++ = '0';
-    return hova;
+  if ((u & kVegtelenBitek) == kVegtelenBitek) {
+    std::memcpy(hova, (u & 0x7FFFFFu) == 0 ? "inf" : "nan", 3);
+    return hova + 3;
   }
-  int k = -149;
-  if (tarolt != 0) {
-    m |= 0x800000u;
-    k = tarolt - 150;
+  if ((u & 0x7FFFFFFFu) == 0) {
+    *hova = '0';
+    return hova + 1;
   }
+  const Binaris b = Bont(u);
 
-  // Decimal exponent X: estimated from the binary one never too high and at most one too low,
-  // then made exact by the six-digit quotient m * 2^k * 10^(5-X), which must be below 10^6.
-  const int ketto = k + 31 - std::countl_zero(m);  // floor(log2 x)
-  int X = (ketto * 78913) >> 18;  // floor(ketto * log10(2)), exact for every float's ketto
-  Hanyados h;
-  if (!Gyors(m, k, 5 - X, h)) h = Pontos(m, k, 5 - X);
+  // X is C's own name for the %g exponent: the decimal exponent of the rounded value. For x in
+  // [2^e, 2^(e+1)), e = floor(log2 x), floor(e * log10 2) is floor(log10 x) or one less, so the
+  // first guess is never too high and at most one too low; the six-digit quotient
+  // x * 10^(5 - X) then says which (below 10^6, or one digit too many).
+  const int e = b.k + 31 - std::countl_zero(b.m);
+  int X = (e * 78913) >> 18;  // floor(e * log10 2) for |e| <= 1650, beyond every float's e
+  const int s = 5 - X;
+  Hanyados h = s >= 0 ? Szorzas(b.m, b.k, s) : Osztas(b.m, b.k, -s);
   if (h.q >= 1000000) {  // one digit too many: drop it into the rest
     const int utolso = static_cast<int>(h.q % 10);
     h.q /= 10;
     h.fel = utolso != 5 ? (utolso < 5 ? -1 : 1) : (h.egesz ? 0 : 1);
     ++X;
   }
-  std::uint32_t n = static_cast<std::uint32_t>(h.q);
+  auto n = static_cast<std::uint32_t>(h.q);
   if (h.fel > 0 || (h.fel == 0 && (n & 1) != 0)) ++n;
   if (n == 1000000) {
     n = 100000;
     ++X;
   }
 
-  char jegy[6];
-  for (int i = 5; i >= 0; --i, n /= 10) jegy[i] = static_cast<char>('0' + n % 10);
-  int db = 6;  // significant digits left once trailing zeros are dropped
-  while (jegy[db - 1] == '0') --db;
+  char jegy[16];
+  const int db = HatJegy(n, jegy);  // significant digits left once trailing zeros are dropped
+  std::memset(jegy + 8, '0', 8);
 
+  // Fixed-size copies: the bytes past the text are scribbles within kFormazMax.
   if (X >= -4 && X < 6) {
     if (X >= 0) {
-      std::memcpy(hova, jegy, static_cast<std::size_t>(X) + 1);
+      std::memcpy(hova, jegy, 8);
       hova += X + 1;
       if (db > X + 1) {
-        *hova++ = '.';
-        std::memcpy(hova, jegy + X + 1, static_cast<std::size_t>(db - X - 1));
-        hova += db - X - 1;
+        *hova = '.';
+        std::memcpy(hova + 1, jegy + X + 1, 8);
+        hova += db - X;
       }
     } else {
-      *hova++ = '0';
-      *hova++ = '.';
-      for (int i = -1; i > X; --i) *hova++ = '0';
-      std::memcpy(hova, jegy, static_cast<std::size_t>(db));
+      std::memcpy(hova, "0.000", 5);
+      hova += 1 - X;
+      std::memcpy(hova, jegy, 8);
       hova += db;
     }
     return hova;
   }
 
-  *hova++ = jegy[0];
-  if (db > 1) {
-    *hova++ = '.';
-    std::memcpy(hova, jegy + 1, static_cast<std::size_t>(db - 1));
-    hova += db - 1;
-  }
+  *hova = jegy[0];
+  hova[1] = '.';
+  std::memcpy(hova + 2, jegy + 1, 8);
+  hova += db > 1 ? db + 1 : 1;
   *hova++ = 'e';
   *hova++ = X < 0 ? '-' : '+';
   const int a = X < 0 ? -X : X;
   if (a >= 100 || kitevoJegyek >= 3) *hova++ = static_cast<char>('0' + a / 100);
-  *hova++ = static_cast<char>('0' + a / 10 % 10);
-  *hova++ = static_cast<char>('0' + a % 10);
-  return hova;
+  std::memcpy(hova, kKetJegy + 2 * (a % 100), 2);
+  return hova + 2;
 }

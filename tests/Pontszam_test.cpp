@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Parnazas.h"
 #include "Referencia.h"
 #include "Tokengyar.h"
 
@@ -28,13 +29,14 @@ class PontszamOlvasas : public testing::TestWithParam<Eset> {};
 
 TEST_P(PontszamOlvasas, ValueAndBytesTaken) {
   const Eset& e = GetParam();
-  const char* p = e.token.data();
+  const std::string t = Parnazva(e.token);
+  const char* p = t.data();
   float z = 12345.0f;
   ASSERT_EQ(OlvasPontszam(p, z), e.ok);
   if (!e.ok) return;
   EXPECT_EQ(std::bit_cast<std::uint32_t>(z), std::bit_cast<std::uint32_t>(e.ertek))
       << z << " instead of " << e.ertek;
-  EXPECT_EQ(static_cast<std::size_t>(p - e.token.data()), e.hossz);
+  EXPECT_EQ(static_cast<std::size_t>(p - t.data()), e.hossz);
 }
 
 // 2^-150, exactly half the smallest subnormal, and 3 * 2^-150, halfway between the two smallest
@@ -97,9 +99,9 @@ TEST(PontszamOsszevetes, AgreesWithStrtofOnAdversarialTokens) {
   Tokengyar gyar(20261220);
   int elteres = 0;
   for (int i = 0; i < 100000; ++i) {
-    const std::string t = gyar.Kovetkezo();
+    const std::string token = gyar.Kovetkezo(), t = Parnazva(token);
     const char* p = t.data();
-    const char* vege = t.data() + t.size();
+    const char* vege = t.data() + token.size();
     float z = 0, r = 0;
     std::size_t hossz = 0;
     const bool ok = OlvasPontszam(p, z);

@@ -1,6 +1,8 @@
 // Tokengyar: random and adversarial score tokens for comparing the score reader with the
 // reference, from a seed: grammar pieces in any order and length, the exact halfway points
-// between floats, the overflow threshold, the subnormal range and long runs of zeros.
+// between floats (the bottom of each binade among them), the overflow threshold, the subnormal
+// range, long runs of zeros, numbers as programs print them, and the seams between the
+// reader's ways of converting.
 #pragma once
 
 #include <bit>
@@ -15,7 +17,7 @@ class Tokengyar {
 
   std::string Kovetkezo() {
     std::string s;
-    switch (g() % 6) {
+    switch (g() % 8) {
       case 0:
         s = Darabok();
         break;
@@ -30,6 +32,12 @@ class Tokengyar {
         break;
       case 4:
         s = Nullak();
+        break;
+      case 5:
+        s = Gepi();
+        break;
+      case 6:
+        s = Varratok();
         break;
       default:
         s = Kerekito();
@@ -74,9 +82,12 @@ class Tokengyar {
     return s;
   }
 
-  // The decimal of a float's exact neighbour halfway point, or a hair off it.
+  // The decimal of a float's exact neighbour halfway point, or a hair off it. One time in four
+  // the upper neighbour is a power of two, where the gap below is half the gap above: the bottom
+  // of a binade, the least normal float included.
   std::string Felut() {
-    const std::uint32_t u = static_cast<std::uint32_t>(g()) % 0x7F800000u;
+    const std::uint32_t u = g() % 4 == 0 ? static_cast<std::uint32_t>(Kozott(1, 254) << 23) - 1
+                                         : static_cast<std::uint32_t>(g()) % 0x7F800000u;
     const double a = std::bit_cast<float>(u), b = std::bit_cast<float>(u + 1);
     std::string s = Pontos((a + b) / 2);  // exact in double: floats have 24 bits
     return Elojel() + Elcsuszas(s);
@@ -121,6 +132,69 @@ class Tokengyar {
       default:
         return Elojel() + std::string(n, '0') + "." + std::string(Kozott(0, 9), '0') + "e" +
                Elojel() + Jegyek(Kozott(1, 30));
+    }
+  }
+
+  // Numbers as programs print them: a float or double to 6, 9 or 17 significant digits, in
+  // fixed or exponent form, or a long decimal of up to 40 digits.
+  std::string Gepi() {
+    const float f = std::bit_cast<float>(static_cast<std::uint32_t>(g()) % 0x7F800000u);
+    const double d = static_cast<double>(f) * (1 + static_cast<double>(Kozott(0, 1000)) * 1e-9);
+    char b[128];
+    switch (g() % 5) {
+      case 0:
+        std::snprintf(b, sizeof b, "%.9g", static_cast<double>(f));
+        break;
+      case 1:
+        std::snprintf(b, sizeof b, "%.17g", d);
+        break;
+      case 2:
+        std::snprintf(b, sizeof b, "%.6e", static_cast<double>(f));
+        break;
+      case 3:
+        std::snprintf(b, sizeof b, "%.9f", static_cast<double>(f) * 1e-30);
+        break;
+      default:
+        return Elojel() + Jegyek(Kozott(1, 20)) + "." + Jegyek(Kozott(0, 40)) + "e" +
+               std::to_string(static_cast<int>(Kozott(0, 100)) - 60);
+    }
+    return Elojel() + b;
+  }
+
+  // Where one way of converting hands over to another: 19 and 20 significant digits and 2^64,
+  // integers at 2^24 with exponents of 10 and 11, decimal exponents at -64/-65 and 38/39 for
+  // 19-digit numbers, and multiples of 5^27 and 5^28 over 10^27 and 10^28 (exact binary values).
+  std::string Varratok() {
+    switch (g() % 5) {
+      case 0: {
+        const std::size_t n = Kozott(18, 21);
+        std::string s = Jegyek(n);
+        if (s[0] == '0') s[0] = '1';
+        if (g() % 3 == 0) s = g() % 2 ? "18446744073709551615" : "18446744073709551616";
+        if (g() % 2) s.insert(Kozott(1, s.size()), ".");
+        return Elojel() + s;
+      }
+      case 1: {
+        const auto w = static_cast<std::int64_t>(Kozott((1 << 24) - 2, (1 << 24) + 2));
+        return std::to_string(w) + "e" + std::to_string(static_cast<int>(Kozott(0, 24)) - 12);
+      }
+      case 2: {
+        std::string s = Jegyek(19);
+        s[0] = static_cast<char>('1' + g() % 9);
+        const int q =
+            g() % 2 ? static_cast<int>(Kozott(62, 66)) * -1 : static_cast<int>(Kozott(36, 40));
+        return s + "e" + std::to_string(q);
+      }
+      case 3: {
+        // 5^27 = 7450580596923828125: k * 5^27 * 10^-27 = k * 2^-27, exact, for small k.
+        const std::uint64_t k = Kozott(1, 2);
+        return std::to_string(k * 7450580596923828125u) + "e-27";
+      }
+      default: {
+        const std::uint64_t k = Kozott(1, 1000);
+        return std::to_string(k * 5) + std::string(Kozott(0, 20), '0') + "e-" +
+               std::to_string(Kozott(1, 40));
+      }
     }
   }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "../tests/Parnazas.h"
 #include "../tests/Referencia.h"
 #include "../tests/Tokengyar.h"
 #include "Parhuzamos.h"
@@ -20,9 +21,9 @@ int main(int argc, char** argv) {
         Tokengyar gyar(0x9E3779B97F4A7C15u * (b + 1));
         const std::uint64_t vege = (b + 1) * kBlokk < n ? (b + 1) * kBlokk : n;
         for (std::uint64_t i = b * kBlokk; i < vege; ++i) {
-          const std::string t = gyar.Kovetkezo();
+          const std::string token = gyar.Kovetkezo(), t = Parnazva(token);
           const char* p = t.data();
-          const char* const tv = t.data() + t.size();
+          const char* const tv = t.data() + token.size();
           float z = 0, r = 0;
           std::size_t hossz = 0;
           const bool ok = OlvasPontszam(p, z);
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
                        static_cast<std::size_t>(p - t.data()) == hossz));
           if (!egyezik && ++s.elteres <= 20) {
             std::lock_guard<std::mutex> l(zar);
-            std::fprintf(stderr, "\nmismatch on \"%s\": %d %.9g vs %d %.9g\n", t.c_str(), ok, z,
+            std::fprintf(stderr, "\nmismatch on \"%s\": %d %.9g vs %d %.9g\n", token.c_str(), ok, z,
                          rok, r);
           }
         }

@@ -1,0 +1,73 @@
+// Otoshatvany: powers of five, exact and reciprocal, computed by the compiler. With them a
+// decimal d * 10^q becomes d * 5^q * 2^q, one wide product and a shift.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Szeles.h"
+
+// 5^i for i from 0 to kOtMax: 5^55 < 2^128 <= 5^56.
+inline constexpr int kOtMax = 55;
+inline constexpr std::array<u128, kOtMax + 1> kOt = [] {
+  std::array<u128, kOtMax + 1> t{};
+  t[0] = 1;
+  for (int i = 1; i <= kOtMax; ++i) t[i] = t[i - 1] * 5;
+  return t;
+}();
+
+// 5^-p, for p from 1 to kReciprokMax, as r * 2^kitevo: r = floor(2^(127 + z) / 5^p) + 1, where
+// z is the bit length of 5^p, so 2^127 < r < 2^128, and 5^-p < r * 2^kitevo < 5^-p + 2^kitevo.
+// The power of two 10^-p also needs is folded into kitevo: kitevo = -(127 + z + p).
+struct Reciprok {
+  u128 r;
+  int kitevo;
+};
+
+// 19 significant digits times 10^-65 are below 10^-46, under 2^-150: half the least float.
+inline constexpr int kReciprokMax = 64;
+
+inline constexpr std::array<Reciprok, kReciprokMax + 1> kReciprok = [] {
+  // Long division of 2^K by five, p times over, in 32-bit limbs: floor(floor(a / 5) / 5) is
+  // floor(a / 25), so each step leaves floor(2^K / 5^p). K = 127 + 149 covers z <= 149 (5^64).
+  constexpr int kK = 276, kLimbek = 10;
+  std::array<std::uint32_t, kLimbek> hanyados{}, ot{};
+  hanyados[kK / 32] = std::uint32_t{1} << (kK % 32);
+  ot[0] = 1;
+  std::array<Reciprok, kReciprokMax + 1> t{};
+  for (int p = 1; p <= kReciprokMax; ++p) {
+    std::uint64_t maradek = 0;
+    for (int i = kLimbek - 1; i >= 0; --i) {
+      const std::uint64_t v = maradek << 32 | hanyados[i];
+      hanyados[i] = static_cast<std::uint32_t>(v / 5);
+      maradek = v % 5;
+    }
+    std::uint64_t atvitel = 0;
+    int z = 0;
+    for (int i = 0; i < kLimbek; ++i) {
+      const std::uint64_t v = std::uint64_t{ot[i]} * 5 + atvitel;
+      ot[i] = static_cast<std::uint32_t>(v);
+      atvitel = v >> 32;
+      for (int b = 0; b < 32; ++b) {
+        if ((ot[i] >> b) & 1) z = 32 * i + b + 1;
+      }
+    }
+    // r - 1 = floor(2^K / 5^p) >> (K - 127 - z): the limbs from bit K - 127 - z, 128 of them.
+    const int eltolas = kK - 127 - z;
+    u128 r = 0;
+    for (int b = 127; b >= 0; --b) {
+      const int n = eltolas + b;
+      r = r << 1 | ((hanyados[n / 32] >> (n % 32)) & 1);
+    }
+    t[p] = {r + 1, -(127 + z + p)};
+  }
+  return t;
+}();
+
+// Every r has its top bit set and did not wrap when one was added.
+static_assert([] {
+  for (int p = 1; p <= kReciprokMax; ++p) {
+    if (kReciprok[p].r >> 127 == 0) return false;
+  }
+  return true;
+}());
