@@ -72,10 +72,7 @@ std::vector<std::string> Tokenek(const Alak& a) {
 void SajatOlvas(benchmark::State& state, const std::vector<std::string>& t) {
   std::size_t i = 0;
   for (auto _ : state) {
-    const char* p = t[i++ & 4095].data();
-    float z;
-    benchmark::DoNotOptimize(OlvasPontszam(p, z));
-    benchmark::DoNotOptimize(z);
+    benchmark::DoNotOptimize(OlvasPontszam(t[i++ & 4095].data()));
   }
 }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The whole-process benchmark: osszesito against the floor (one write per report line, nothing
-# else) and awk, side by side, with standard output on /dev/null, a pipe and a regular file.
+# else), side by side, on 1,000,000 lines of every shape of score, output to /dev/null; then the
+# two-decimal file to a pipe and a regular file, with awk beside it; then 10,000,000 lines and
+# one line of 10,000,000 scores.
 #   bench/run.sh BUILD_DIR [DATA_DIR]    (REPS=7 repetitions by default; medians are printed)
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -16,7 +18,8 @@ make_data() {  # dir mode n
     "$build/bench/adatgen" "$2" "$3" "$1/adat.txt" "$1/vart.txt"
   fi
 }
-make_data "$data/m1" two_decimals 1000000
+shapes="two_decimals 7_digits 9_digits 17_digits exponent 40_digits subnormal"
+for s in $shapes; do make_data "$data/$s" "$s" 1000000; done
 make_data "$data/m10" two_decimals 10000000
 make_data "$data/egysor" egysor 10000000
 
@@ -54,18 +57,39 @@ check_same() {  # dir: osszesito's output must be byte for byte what the floor w
 
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
 echo "awk: $(readlink -f "$(command -v awk)")"
-for d in m1 m10 egysor; do check_same "$data/$d"; done
+for d in $shapes m10 egysor; do check_same "$data/$d"; done
 echo
 
-for t in null pipe file; do
-  for ((i = 0; i < reps; i++)); do
-    run padlo "$data/m1" $t "$build/bench/padlo" adat.txt vart.txt
-    run osz "$data/m1" $t "$osz"
-    run awk "$data/m1" $t awk "$awk_report" adat.txt
+for ((i = 0; i < reps; i++)); do
+  for s in $shapes; do
+    run "padlo_$s" "$data/$s" null "$build/bench/padlo" adat.txt vart.txt
+    run "osz_$s" "$data/$s" null "$osz"
   done
 done
-size=$(du -m "$data/m1/adat.txt" | cut -f1)
-echo "1,000,000 lines ($size MB), median of $reps runs each, wall seconds"
+echo "1,000,000 lines of a name and 3 to 8 scores, output to /dev/null, median of $reps runs each"
+printf '%-14s %-22s %8s %8s %8s %8s %10s\n' shape example "floor s" "osz s" "x floor" "MB/s" "peak KiB"
+for s in $shapes; do
+  f=$(med "padlo_$s" null) o=$(med "osz_$s" null)
+  bytes=$(stat -c %s "$data/$s/adat.txt")
+  example=$(head -c 200 "$data/$s/adat.txt" | head -1 | cut -d' ' -f2)
+  printf '%-14s %-22s %8.3f %8.3f %8s %8.0f %10s\n' "$s" "${example:0:22}" "$f" "$o" \
+    "$(ratio "$o" "$f")" "$(awk -v b="$bytes" -v t="$o" 'BEGIN {print b / t / 1e6}')" \
+    "$(medkb "osz_$s" null)"
+done
+echo
+
+for t in pipe file; do
+  for ((i = 0; i < reps; i++)); do
+    run padlo "$data/two_decimals" $t "$build/bench/padlo" adat.txt vart.txt
+    run osz "$data/two_decimals" $t "$osz"
+    run awk "$data/two_decimals" $t awk "$awk_report" adat.txt
+  done
+done
+for ((i = 0; i < reps; i++)); do run awk "$data/two_decimals" null awk "$awk_report" adat.txt; done
+cp "$tmp/padlo_two_decimals.null.s" "$tmp/padlo.null.s"
+cp "$tmp/osz_two_decimals.null.s" "$tmp/osz.null.s"
+cp "$tmp/osz_two_decimals.null.kb" "$tmp/osz.null.kb"
+echo "two decimals, 1,000,000 lines, by output target, median of $reps runs each, wall seconds"
 printf '%-10s %9s %11s %7s %9s %10s %14s\n' output floor osszesito ratio awk awk/osz "osz peak KiB"
 for t in null pipe file; do
   f=$(med padlo $t) o=$(med osz $t) a=$(med awk $t)

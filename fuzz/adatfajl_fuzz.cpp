@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "../tests/MemoriaForras.h"
+#include "../tests/Osszevetes.h"
 #include "../tests/Parnazas.h"
-#include "../tests/Referencia.h"
 #include "Felsorolo.h"
 #include "Pontszam.h"
 #include "Szamformatum.h"
@@ -43,14 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   {
     MemoriaForras m{szoveg, darab};
     FuzzFelsorolo t(m);
-    char b[kFormazMax];
     for (t.First(); !t.End(); t.Next()) {
       const Versenyzo v = t.Current();
       nevek.emplace_back(v.nev);
-      for (int jegyek : {2, 3}) {
-        Ellenoriz(std::string(b, Formaz(v.osszpont, jegyek, b)) ==
-                  ReferenciaFormaz(v.osszpont, jegyek));
-      }
+      for (int jegyek : {2, 3}) Ellenoriz(FormatumEgyezik(v.osszpont, jegyek));
     }
   }
 
@@ -78,14 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   const char* const vege = eleje + szoveg.size();
   for (const char* p = eleje; p != vege; ++p) {
     if (p != eleje && !Ures(p[-1])) continue;
-    const char* q = p;
-    float z = 0, r = 0;
-    std::size_t hossz = 0;
-    const bool ok = OlvasPontszam(q, z);
-    Ellenoriz(ok == ReferenciaOlvas(p, vege, r, hossz));
-    if (ok)
-      Ellenoriz(std::bit_cast<std::uint32_t>(z) == std::bit_cast<std::uint32_t>(r) &&
-                q == p + hossz);
+    Ellenoriz(PontszamEgyezik(p, vege));
   }
   return 0;
 }

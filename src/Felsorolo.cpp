@@ -54,9 +54,11 @@ void Felsorolo::Read(Statusz& sx, AdatRekord& dx, Bemenet& x) {
   dx.nev.assign(nevEleje, p);  // empty when the line holds no word
   for (;;) {                   // scores up to the first token that is not one
     p = AtlepUres(p, vege);
-    float z;
-    if (!OlvasPontszam(p, z)) break;
-    dx.Bp.push_back(z);
+    if (p == vege) break;
+    const Pontszam z = OlvasPontszam(p);
+    if (z.vege == nullptr) break;
+    dx.Bp.push_back(z.ertek);
+    p = z.vege;
   }
 }
 

@@ -47,12 +47,12 @@ std::uint64_t Nyolc(const char* p) {
   return v ^ 0x3030303030303030u;
 }
 
-// How many of the eight bytes, from the first, were digits. A digit is now 0 to 9; every other
-// byte is 10 or more, or has its top bit set: adding 0x76 sets it. A carry out of a byte moves
-// only into later bytes, and only from a byte that is no digit, so the first flag is right.
-int JegyFutas(std::uint64_t x) {
-  const std::uint64_t nem = (x | (x + 0x7676767676767676u)) & 0x8080808080808080u;
-  return std::countr_zero(nem) >> 3;
+// The top bit of each byte of x that is no digit. A digit is now 0 to 9; every other byte is 10
+// or more, or has its top bit set: adding 0x76 sets it. A carry out of a byte moves only into
+// later bytes, and only from a byte of 0x8A or more, so every flag up to and including the first
+// such byte is right (the point, 0x1E, carries nothing).
+std::uint64_t NemJegy(std::uint64_t x) {
+  return (x | (x + 0x7676767676767676u)) & 0x8080808080808080u;
 }
 
 // The number the first n digits of x spell (n from 1 to 8), without a loop: the digits are moved
@@ -66,22 +66,60 @@ std::uint64_t Ertek(std::uint64_t x, int n) {
   return ((x & kPar) * kSzaz + ((x >> 16) & kPar) * kTizezer) >> 32;
 }
 
-// Reads the digits from p into w (w * 10^n + digits) and returns how many there were. Past
-// kMaxJegy digits w means nothing: the caller counts and reads those digits again.
-const char* Jegyek(const char* p, std::uint64_t& w) {
+// The leading digits of a number as an integer: at most kMaxJegy of them, counting leading zeros;
+// the digits past those are only counted, and whether any of them is nonzero noted.
+struct Jegygyujto {
+  std::uint64_t w = 0;
+  int hely = kMaxJegy;        // digits w may still take
+  std::int64_t kimaradt = 0;  // digits left out
+  bool csonka = false;        // a nonzero digit among them
+
+  // Takes the first n digits of x (n from 1 to 8).
+  void Vesz(std::uint64_t x, int n) {
+    if (n <= hely) {
+      w = w * kTiz[n] + Ertek(x, n);
+      hely -= n;
+      return;
+    }
+    if (hely > 0) w = w * kTiz[hely] + Ertek(x, hely);
+    const std::uint64_t kimarado = (x >> (8 * hely)) & (~std::uint64_t{0} >> (64 - 8 * (n - hely)));
+    csonka |= kimarado != 0;
+    kimaradt += n - hely;
+    hely = 0;
+  }
+};
+
+// Reads the digits from p, eight at a time, and returns where they end.
+const char* Jegyek(const char* p, Jegygyujto& g) {
   for (;;) {
     const std::uint64_t x = Nyolc(p);
-    const int n = JegyFutas(x);
+    const int n = std::countr_zero(NemJegy(x)) >> 3;
     if (n == 0) return p;
-    w = w * kTiz[n] + Ertek(x, n);
+    g.Vesz(x, n);
     p += n;
     if (n < 8) return p;
   }
 }
 
+// When leading zeros filled the first kMaxJegy digits: the digits again from the first nonzero
+// one, in the runs [a, b) and [c, d) (the integer part and the fraction).
+Jegygyujto Ertekesek(const char* a, const char* b, const char* c, const char* d) {
+  while (a != b && *a == '0') ++a;
+  Jegygyujto g;
+  if (a != b) {
+    Jegyek(a, g);
+    a = c;
+  } else {
+    a = c;
+    while (a != d && *a == '0') ++a;
+  }
+  Jegyek(a, g);
+  return g;
+}
+
 // The float nearest to v * 2^k (v nonzero), ties to even, with `tobb` telling whether anything
 // nonzero was left out below v. Infinite when too large; zero when too small.
-std::uint32_t Kerekit(u128 v, bool tobb, int k) {
+std::uint32_t KozeliBitek(u128 v, bool tobb, int k) {
   const int felso = FelsoBit(v);
   // Bits to drop: down to 24 significant ones, or to the subnormals' fixed last bit 2^-149.
   int el = felso - kTortBitek;
@@ -94,9 +132,34 @@ std::uint32_t Kerekit(u128 v, bool tobb, int k) {
   return u < kVegtelenBitek ? u : kVegtelenBitek;
 }
 
-// The float nearest to w * 10^q, w from 1 to 10^19, or false when the wide product leaves it
-// in doubt (the result is within the product's error of a rounding boundary).
-bool Lemire(std::uint64_t w, std::int64_t q, std::uint32_t& u) {
+// The bits of the float nearest to w * 10^-p (p from 1 to 64) from one 64-bit product, or false
+// when that leaves them in doubt: w moved to the top of its word times the reciprocal's top 64
+// bits. With X = w * 2^(127 + z) / 5^p, the value over 2^kitevo, V = X * 2^(lz - 128) lies in
+// (f - 2^-64, f + 2), f the product's top half: the low half and the reciprocal's lower bits are
+// each worth less than one unit of f. So unless f's bits between bit 1 and the round bit are all
+// zeros or all ones, V has f's bits down to the round bit and a nonzero rest below it. Exact
+// binary values (5^p divides w) always land in doubt, as do a few in 2^37 of the others.
+bool EgySzorzattal(std::uint64_t w, int p, std::uint32_t& u) {
+  const Reciprok& r = kReciprok[p];
+  const int lz = std::countl_zero(w);
+  const auto f =
+      static_cast<std::uint64_t>(u128{w << lz} * static_cast<std::uint64_t>(r.r >> 64) >> 64);
+  const int k = r.kitevo + 128 - lz;
+  int el = 63 - std::countl_zero(f) - kTortBitek;  // f >= 2^62: 39 or 40 for a normal float
+  if (el < kLegkisebbKitevo - k) el = kLegkisebbKitevo - k;
+  if (el >= 64) return false;  // far below the least subnormal
+  const std::uint64_t tele = (std::uint64_t{1} << (el - 2)) - 1;
+  const std::uint64_t koztes = (f >> 1) & tele;
+  if (koztes == 0 || koztes == tele) return false;
+  const auto m =
+      static_cast<std::uint32_t>(f >> el) + static_cast<std::uint32_t>((f >> (el - 1)) & 1);
+  u = Epit(m, k + el);
+  return true;
+}
+
+// The bits of the float nearest to w * 10^q, w from 1 to 10^19, or false when the wide products
+// leave it in doubt (within their error of a rounding boundary).
+bool TizesBitek(std::uint64_t w, std::int64_t q, std::uint32_t& u) {
   if (q > 38) {  // w * 10^q >= 10^39: beyond the largest float
     u = kVegtelenBitek;
     return true;
@@ -105,18 +168,23 @@ bool Lemire(std::uint64_t w, std::int64_t q, std::uint32_t& u) {
     u = 0;
     return true;
   }
-  if (q >= 0) {  // w * 5^q is exact: 5^38 < 2^89, the product below 2^153
-    const Szorzat s = Szoroz(w, kOt[q]);
-    u = s.fent >> 64 != 0 ? Kerekit(s.fent, s.lent != 0, static_cast<int>(q) + 64)
-                          : Kerekit(s.fent << 64 | s.lent, false, static_cast<int>(q));
+  if (q >= 0) {  // w * 5^q is exact: 5^27 < 2^64, 5^38 < 2^89
+    if (q <= 27) {
+      u = KozeliBitek(u128{w} * static_cast<std::uint64_t>(kOt[q]), false, static_cast<int>(q));
+    } else {
+      const Szorzat s = Szoroz(w, kOt[q]);
+      u = s.fent >> 64 != 0 ? KozeliBitek(s.fent, s.lent != 0, static_cast<int>(q) + 64)
+                            : KozeliBitek(s.fent << 64 | s.lent, false, static_cast<int>(q));
+    }
     return true;
   }
-  // w * 5^-p from above: the product is P = X + e with X = w * r_exact, 0 < e < w < 2^64. P's
-  // top bit is at 127 or higher (r > 2^127), so its bits from 64 up, `fent`, hold the result and
-  // its round bit; only when every bit of fent below the round bit is zero and lent < w can e
-  // reach across, and then the result is in doubt.
   const int p = static_cast<int>(-q);
   const Reciprok& r = kReciprok[p];
+
+  // X = w * 2^(127 + z) / 5^p is the value over 2^kitevo, and the product P = X + e, with
+  // 0 < e < w < 2^64. P's top bit is at 127 or higher
+  // (r > 2^127), so its bits from 64 up, `fent`, hold the result and its round bit; only when
+  // every bit of fent below the round bit is zero and lent < w can e reach across.
   const Szorzat s = Szoroz(w, r.r);
   const int k = r.kitevo + 64;
   int el = FelsoBit(s.fent) - kTortBitek;
@@ -124,18 +192,17 @@ bool Lemire(std::uint64_t w, std::int64_t q, std::uint32_t& u) {
   if (s.lent < w && Alatta(s.fent, el - 1) == 0) {
     // In doubt, or exact: w * 10^-p is a multiple of 2^-p when 5^p divides w, as for 7.250000000.
     if (p > 27 || w % static_cast<std::uint64_t>(kOt[p]) != 0) return false;  // 5^28 > 2^64
-    u = Kerekit(w / static_cast<std::uint64_t>(kOt[p]), false, -p);
+    u = KozeliBitek(w / static_cast<std::uint64_t>(kOt[p]), false, -p);
     return true;
   }
-  // Out of doubt, X has the same bits as P down to the round bit and a nonzero rest below it.
-  u = Kerekit(s.fent, true, k);
+  u = KozeliBitek(s.fent, true, k);
   return true;
 }
 
 // The value of the token at [p, vege) when the fast ways are in doubt: the standard library's
 // exact conversion. It takes no leading plus; a result out of range is underflow when the
 // decimal exponent is negative (the doubt was at the least subnormal), overflow otherwise.
-bool Pontos(const char* p, const char* vege, std::int64_t q, float& z) {
+bool SzabvanyErtek(const char* p, const char* vege, std::int64_t q, float& z) {
   const bool negativ = *p == '-';
   if (*p == '+') ++p;
   const auto [hol, hiba] = std::from_chars(p, vege, z);
@@ -146,56 +213,59 @@ bool Pontos(const char* p, const char* vege, std::int64_t q, float& z) {
   return hiba == std::errc{} && hol == vege;
 }
 
-}  // namespace
-
-bool OlvasPontszam(const char*& p, float& z) {
-  const char* q = p;
-  const bool negativ = *q == '-';
-  if (negativ || *q == '+') ++q;
-  std::uint64_t w = 0;
-  const char* const egeszEleje = q;
-  q = Jegyek(q, w);
-  const char* const egeszVege = q;
-  const char* tortEleje = q;
-  if (*q == '.') q = Jegyek(tortEleje = q + 1, w);
+// Any score, from where the first eight bytes after the sign left off: elso8 holds the `vett`
+// digits they gave, egeszVege is the point among them (or null) and q is where they ended. Unless
+// those digits and point filled the eight bytes, the digits are complete; otherwise the rest
+// comes eight bytes at a time, the word that holds the point giving the digits on both sides of
+// it in one conversion (its flags past the point are right too). Then an exponent, and the
+// exact ways of rounding. Kept out of line so that the short path saves no registers for it.
+[[gnu::noinline]] Pontszam OlvasTovabb(const char* const p, const char* const egeszEleje,
+                                       std::uint64_t elso8, int vett, const char* egeszVege,
+                                       const char* q) {
+  Jegygyujto g{elso8, kMaxJegy - vett};
+  if (q == egeszEleje || q == egeszEleje + 8) {
+    for (;;) {
+      const std::uint64_t x = Nyolc(q);
+      const std::uint64_t nem = NemJegy(x);
+      const int n = std::countr_zero(nem) >> 3;
+      if (egeszVege == nullptr && n < 8 && ((x >> (8 * n)) & 0xFF) == ('.' ^ '0')) {
+        const int vege = std::countr_zero(nem & (nem - 1)) >> 3;
+        const std::uint64_t elott = (nem ^ (nem - 1)) >> 8;
+        if (vege > 1) g.Vesz((x & elott) | ((x >> 8) & ~elott), vege - 1);
+        egeszVege = q + n;
+        q += vege;
+        if (vege == 8) continue;
+        break;
+      }
+      if (n > 0) g.Vesz(x, n);
+      q += n;
+      if (n < 8) break;
+    }
+  }
+  const bool negativ = *p == '-';
+  const char* const tortEleje = egeszVege != nullptr ? egeszVege + 1 : q;
+  if (egeszVege == nullptr) egeszVege = q;
   const char* const tortVege = q;
-  const std::int64_t tortJegyek = tortVege - tortEleje;
-  const std::int64_t jegyek = (egeszVege - egeszEleje) + tortJegyek;
-  if (jegyek == 0) return false;
+  if (egeszVege == egeszEleje && tortVege == tortEleje) return {};
 
   std::int64_t kitevo = 0;
   if ((*q | 0x20) == 'e') {
     const char* e = q + 1;
     const bool kitevoNegativ = *e == '-';
     if (kitevoNegativ || *e == '+') ++e;
-    if (static_cast<unsigned char>(*e - '0') >= 10) return false;
+    if (static_cast<unsigned char>(*e - '0') >= 10) return {};
     for (unsigned d; (d = static_cast<unsigned char>(*e - '0')) < 10; ++e) {
       if (kitevo < kKitevoKorlat) kitevo = kitevo * 10 + d;
     }
     q = e;
     if (kitevoNegativ) kitevo = -kitevo;
   }
-  kitevo -= tortJegyek;
 
-  // Beyond 19 digits (leading zeros included) w overflowed: take the first 19 significant digits
-  // again, and whether any digit left out is nonzero.
-  bool csonka = false;
-  if (jegyek > kMaxJegy) {
-    w = 0;
-    int vett = 0;
-    std::int64_t kimaradt = 0;
-    auto jegy = [&](char c) {
-      if (vett < kMaxJegy) {
-        if (w != 0 || c != '0') w = w * 10 + static_cast<unsigned>(c - '0'), ++vett;
-      } else {
-        ++kimaradt;
-        csonka |= c != '0';
-      }
-    };
-    for (const char* c = egeszEleje; c != egeszVege; ++c) jegy(*c);
-    for (const char* c = tortEleje; c != tortVege; ++c) jegy(*c);
-    kitevo += kimaradt;
-  }
+  kitevo -= tortVege - tortEleje;
+  if (g.w == 0 && g.csonka) g = Ertekesek(egeszEleje, egeszVege, tortEleje, tortVege);
+  kitevo += g.kimaradt;
+  const std::uint64_t w = g.w;
+  const bool csonka = g.csonka;
 
   float ertek;
   if (w == 0) {
@@ -210,17 +280,50 @@ bool OlvasPontszam(const char*& p, float& z) {
   } else {
     // The value lies in [w, w + 1) * 10^kitevo when digits were left out: where both ends round
     // alike, that is the result.
+    auto bitek = [kitevo](std::uint64_t v, std::uint32_t& u) {
+      return (kitevo < 0 && kitevo >= -kReciprokMax &&
+              EgySzorzattal(v, static_cast<int>(-kitevo), u)) ||
+             TizesBitek(v, kitevo, u);
+    };
     std::uint32_t u, u2;
-    if (!Lemire(w, kitevo, u) || (csonka && (!Lemire(w + 1, kitevo, u2) || u2 != u))) {
-      if (!Pontos(p, q, kitevo, ertek)) return false;
-      p = q;
-      z = ertek;
-      return true;
+    if (!bitek(w, u) || (csonka && (!bitek(w + 1, u2) || u2 != u))) {
+      if (!SzabvanyErtek(p, q, kitevo, ertek)) return {};
+      return {q, ertek};
     }
-    if (u == kVegtelenBitek) return false;
+    if (u == kVegtelenBitek) return {};
     ertek = std::bit_cast<float>(u);
   }
-  p = q;
-  z = negativ ? -ertek : ertek;
-  return true;
+  return {q, negativ ? -ertek : ertek};
+}
+
+}  // namespace
+
+Pontszam OlvasPontszam(const char* const p) {
+  // A short number, as people type scores (7.25, 10, 5., 21.15326): at most seven digits and a
+  // point, ended by a byte that is neither a digit nor an exponent. One load finds them, one
+  // conversion reads them with the point taken out, and one division by an exact power of ten
+  // rounds them: w < 10^7 < 2^24 and 10^7 < 2^24 are exact floats.
+  const auto elso = static_cast<unsigned char>(*p);
+  const char* const q = p + (elso == '-' || elso == '+');
+  const std::uint64_t x = Nyolc(q);
+  const std::uint64_t nem = NemJegy(x);
+  const int pont = std::countr_zero(nem) >> 3;                 // the first byte that is no digit
+  const int masodik = std::countr_zero(nem & (nem - 1)) >> 3;  // and the next one
+  if (pont < 8) {
+    const std::uint64_t elott = (nem ^ (nem - 1)) >> 8;  // the bytes before the first
+    const bool vanPont = ((x >> (8 * pont)) & 0xFF) == ('.' ^ '0');
+    const int vege = vanPont ? masodik : pont;
+    const int n = vanPont ? masodik - 1 : pont;  // digits, the point taken out
+    if (n > 0) {
+      const std::uint64_t w = Ertek(vanPont ? (x & elott) | ((x >> 8) & ~elott) : x, n);
+      const auto zaro = static_cast<unsigned char>(q[vege]);
+      if ((vege < 8 || static_cast<unsigned char>(zaro - '0') >= 10) && (zaro | 0x20) != 'e') {
+        static constexpr float kTizF[8] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+        const float f = static_cast<float>(w) / kTizF[vege - pont - vanPont];
+        return {q + vege, elso == '-' ? -f : f};
+      }
+      return OlvasTovabb(p, q, w, n, vanPont ? q + pont : nullptr, q + vege);
+    }
+  }
+  return OlvasTovabb(p, q, 0, 0, nullptr, q);
 }

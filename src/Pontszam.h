@@ -3,18 +3,22 @@
 
 #include <cstddef>
 
-// Bytes that must be readable past the byte that ends a score's text: digits are read eight
-// bytes at a time, so a read starting at the last digit reaches seven bytes beyond the end.
-inline constexpr std::size_t kPontszamTartalek = 7;
+// Bytes that must be readable past the byte that ends a score's text: a number's first sixteen
+// bytes are read at once, so even a token that ends at once has fifteen more read after it.
+inline constexpr std::size_t kPontszamTartalek = 15;
+
+// A score read: where its text ends, or nullptr when no score starts there, and its value.
+struct Pontszam {
+  const char* vege = nullptr;
+  float ertek = 0;
+};
 
 // Reads the score that starts at p (no whitespace is skipped):
 //   [+|-] digits [. [digits]] | [+|-] . digits,  then optionally  (e|E) [+|-] digits
 // Reading is greedy: it takes every byte that can continue a number. The bytes taken must form a
 // complete number and its value, rounded to the nearest float (ties to even), must be finite;
 // otherwise the read fails. Values too small become subnormals or zero, keeping their sign.
-// On success z holds the value, p points past the number and the result is true; on failure the
-// result is false and p and z are unspecified.
 // The text must be followed by a byte that cannot continue a number, such as the line feed the
 // line reader leaves after each line, and by kPontszamTartalek more readable bytes after that:
 // the reader stops at that byte without checking for the end.
-bool OlvasPontszam(const char*& p, float& z);
+Pontszam OlvasPontszam(const char* p);

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Osszevetes.h"
 #include "Parnazas.h"
-#include "Referencia.h"
 #include "Tokengyar.h"
 
 namespace {
@@ -30,13 +30,12 @@ class PontszamOlvasas : public testing::TestWithParam<Eset> {};
 TEST_P(PontszamOlvasas, ValueAndBytesTaken) {
   const Eset& e = GetParam();
   const std::string t = Parnazva(e.token);
-  const char* p = t.data();
-  float z = 12345.0f;
-  ASSERT_EQ(OlvasPontszam(p, z), e.ok);
+  const Pontszam z = OlvasPontszam(t.data());
+  ASSERT_EQ(z.vege != nullptr, e.ok);
   if (!e.ok) return;
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(z), std::bit_cast<std::uint32_t>(e.ertek))
-      << z << " instead of " << e.ertek;
-  EXPECT_EQ(static_cast<std::size_t>(p - t.data()), e.hossz);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(z.ertek), std::bit_cast<std::uint32_t>(e.ertek))
+      << z.ertek << " instead of " << e.ertek;
+  EXPECT_EQ(static_cast<std::size_t>(z.vege - t.data()), e.hossz);
 }
 
 // 2^-150, exactly half the smallest subnormal, and 3 * 2^-150, halfway between the two smallest
@@ -100,16 +99,9 @@ TEST(PontszamOsszevetes, AgreesWithStrtofOnAdversarialTokens) {
   int elteres = 0;
   for (int i = 0; i < 100000; ++i) {
     const std::string token = gyar.Kovetkezo(), t = Parnazva(token);
-    const char* p = t.data();
-    const char* vege = t.data() + token.size();
-    float z = 0, r = 0;
-    std::size_t hossz = 0;
-    const bool ok = OlvasPontszam(p, z);
-    const bool rok = ReferenciaOlvas(t.data(), vege, r, hossz);
-    const bool egyezik =
-        ok == rok && (!ok || (std::bit_cast<std::uint32_t>(z) == std::bit_cast<std::uint32_t>(r) &&
-                              static_cast<std::size_t>(p - t.data()) == hossz));
-    if (!egyezik && ++elteres <= 5) ADD_FAILURE() << "token \"" << t << "\": " << z << " vs " << r;
+    std::string miert;
+    if (!PontszamEgyezik(t.data(), t.data() + token.size(), &miert) && ++elteres <= 5)
+      ADD_FAILURE() << "token \"" << token << "\": " << miert;
   }
   EXPECT_EQ(elteres, 0);
 }

@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "Referencia.h"
+#include "Osszevetes.h"
 
 namespace {
 
@@ -91,8 +91,9 @@ TEST(SzamFormatumOsszevetes, AgreesWithPrintfOnSample) {
     const float x = std::bit_cast<float>(u);
     if (std::isnan(x)) continue;
     for (int jegyek : {2, 3}) {
-      const std::string a = Szoveg(x, jegyek), b = ReferenciaFormaz(x, jegyek);
-      if (a != b && ++elteres <= 5) ADD_FAILURE() << std::hex << u << ": " << a << " vs " << b;
+      if (!FormatumEgyezik(x, jegyek) && ++elteres <= 5)
+        ADD_FAILURE() << std::hex << u << ": " << Szoveg(x, jegyek) << " vs "
+                      << ReferenciaFormaz(x, jegyek);
     }
   }
   EXPECT_EQ(elteres, 0);

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "../tests/Osszevetes.h"
 #include "../tests/Parnazas.h"
-#include "../tests/Referencia.h"
 #include "../tests/Tokengyar.h"
 #include "Parhuzamos.h"
 #include "Pontszam.h"
@@ -22,21 +22,11 @@ int main(int argc, char** argv) {
         const std::uint64_t vege = (b + 1) * kBlokk < n ? (b + 1) * kBlokk : n;
         for (std::uint64_t i = b * kBlokk; i < vege; ++i) {
           const std::string token = gyar.Kovetkezo(), t = Parnazva(token);
-          const char* p = t.data();
-          const char* const tv = t.data() + token.size();
-          float z = 0, r = 0;
-          std::size_t hossz = 0;
-          const bool ok = OlvasPontszam(p, z);
-          const bool rok = ReferenciaOlvas(t.data(), tv, r, hossz);
+          std::string miert;
           ++s.ellenorzott;
-          const bool egyezik =
-              ok == rok &&
-              (!ok || (std::bit_cast<std::uint32_t>(z) == std::bit_cast<std::uint32_t>(r) &&
-                       static_cast<std::size_t>(p - t.data()) == hossz));
-          if (!egyezik && ++s.elteres <= 20) {
+          if (!PontszamEgyezik(t.data(), t.data() + token.size(), &miert) && ++s.elteres <= 20) {
             std::lock_guard<std::mutex> l(zar);
-            std::fprintf(stderr, "\nmismatch on \"%s\": %d %.9g vs %d %.9g\n", token.c_str(), ok, z,
-                         rok, r);
+            std::fprintf(stderr, "\nmismatch on \"%s\": %s\n", token.c_str(), miert.c_str());
           }
         }
       });
