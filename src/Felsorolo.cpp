@@ -1,7 +1,10 @@
 #include "Felsorolo.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "Pontszam.h"
 
@@ -10,16 +13,45 @@ namespace {
 static_assert(Bemenet::kTartalek >= kPontszamTartalek, "scores are read past the line feed");
 
 // Whitespace of the data file: exactly tab, line feed, vertical tab, form feed, carriage return
-// and space; every other byte belongs to a word. Most bytes are above space: one test for them.
+// and space (bits 9 to 13 and 32 of the mask); every other byte belongs to a word.
 constexpr bool Ures(char c) {
   const auto u = static_cast<unsigned char>(c);
-  return u <= ' ' && (u == ' ' || static_cast<unsigned char>(u - '\t') < 5);
+  return u <= ' ' && ((std::uint64_t{0x100003E00} >> u) & 1) != 0;
 }
 
+// The next byte at p or after it that is no whitespace, or vege (the line feed past the line)
+// when there is none; most often it is just past one space.
 const char* AtlepUres(const char* p, const char* vege) {
-  while (p != vege && Ures(*p)) ++p;
+  if (*p == ' ') ++p;
+  while (Ures(*p)) {
+    if (p == vege) break;
+    ++p;
+  }
   return p;
 }
+
+// The end of the word at p: its first whitespace byte, found eight bytes at a time. Bytes below
+// 0x21 are flagged (exactly up to the first of them); a flagged byte that is no whitespace, such
+// as NUL, belongs to the word, and the search goes on after it. The line feed past the line ends
+// every word, and the reader leaves readable bytes after it.
+const char* SzoVege(const char* p) {
+  for (;;) {
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+    const std::uint64_t alacsony = (x - 0x2121212121212121u) & ~x & 0x8080808080808080u;
+    if (alacsony == 0) {
+      p += 8;
+      continue;
+    }
+    p += std::countr_zero(alacsony) >> 3;
+    if (Ures(*p)) return p;
+    ++p;
+  }
+}
+
+// Lines up to this many possible scores get room for all of them at once (a few KiB); longer
+// ones count theirs first.
+constexpr std::size_t kBecsultHelyMax = 4096;
 
 [[noreturn]] void HibasFajl() {
   std::fputs("Hibas fajl\n", stderr);
@@ -42,24 +74,41 @@ void Felsorolo::Read(Statusz& sx, AdatRekord& dx, Bemenet& x) {
     sx = abnorm;
     return;
   }
-  dx.Bp.clear();
-  // A line of n bytes holds at most n / 2 + 1 scores. Reserving that keeps a very long line's
-  // list from being copied as it grows: its pages are touched only as scores arrive.
-  if (dx.Bp.capacity() < sor.size() / 2 + 1) dx.Bp.reserve(sor.size() / 2 + 1);
   sx = norm;
   const char* const vege = sor.data() + sor.size();
   const char* p = AtlepUres(sor.data(), vege);
   const char* const nevEleje = p;
-  while (!Ures(*p)) ++p;       // the line feed past the line stops it
+  p = SzoVege(p);
   dx.nev.assign(nevEleje, p);  // empty when the line holds no word
-  for (;;) {                   // scores up to the first token that is not one
-    p = AtlepUres(p, vege);
-    if (p == vege) break;
-    const Pontszam z = OlvasPontszam(p);
-    if (z.vege == nullptr) break;
-    dx.Bp.push_back(z.ertek);
-    p = z.vege;
+
+  // Room for the scores, then the scores up to the first token that is not one. A line of n
+  // bytes holds at most n / 2 + 1 of them (a score that follows another without whitespace
+  // starts with a sign or a point); a long line's are counted in a first walk instead, so that
+  // its list takes only the memory its scores need. Both walks share one loop, so the score
+  // reader has one call site and is inlined there.
+  std::size_t hely = sor.size() / 2 + 1;
+  const bool szamol = hely > kBecsultHelyMax;
+  if (szamol) hely = 0;
+  float* ki = nullptr;
+  for (bool tarol = !szamol;; tarol = true) {
+    if (tarol) {
+      if (dx.Bp.size() < hely) dx.Bp.resize(hely);
+      ki = dx.Bp.data();
+    }
+    for (const char* q = p;;) {
+      q = AtlepUres(q, vege);
+      if (q == vege) break;
+      const Pontszam z = OlvasPontszam(q);
+      if (z.vege == nullptr) break;
+      if (tarol)
+        *ki++ = z.ertek;
+      else
+        ++hely;
+      q = z.vege;
+    }
+    if (tarol) break;
   }
+  dx.Bp.resize(static_cast<std::size_t>(ki - dx.Bp.data()));
 }
 
 void Felsorolo::First() {
