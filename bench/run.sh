@@ -108,3 +108,24 @@ bytes=$(stat -c %s "$data/egysor/adat.txt")
 limit=$(( bytes / 1024 + 10000000 * 4 / 1024 + 4096 ))
 echo "10,000,000 lines, /dev/null, median of $r10: floor $(med padlo10 null) s, osszesito $(med osz10 null) s, peak $(medkb osz10 null) KiB"
 echo "one line of 10,000,000 scores ($bytes bytes): osszesito $(med egysor null) s, peak $(medkb egysor null) KiB (limit $limit KiB)"
+
+# The least address space (ulimit -v) that one line of 100,000,000 bytes needs, by what it holds.
+least_vm() {  # dir: bisect ulimit -v, in KiB, between a floor and a ceiling that surely works
+  local lo=1000 hi=4000000 mid
+  while ((hi - lo > 1000)); do
+    mid=$(((lo + hi) / 2))
+    if (cd "$1" && ulimit -v $mid && "$osz" >/dev/null 2>&1); then hi=$mid; else lo=$mid; fi
+  done
+  echo $hi
+}
+mkdir -p "$data/hosszu_nev" "$data/hosszu_szoveg" "$data/hosszu_pontok"
+line=100000000
+[ -s "$data/hosszu_nev/adat.txt" ] ||
+  { head -c $((line - 3)) /dev/zero | tr '\0' x; printf ' 1\n'; } >"$data/hosszu_nev/adat.txt"
+[ -s "$data/hosszu_szoveg/adat.txt" ] ||
+  { printf 'A x '; head -c $((line - 5)) /dev/zero | tr '\0' y; echo; } >"$data/hosszu_szoveg/adat.txt"
+[ -s "$data/hosszu_pontok/adat.txt" ] ||
+  { printf A; yes ' 1' | head -n $(((line - 2) / 2)) | tr -d '\n'; echo; } >"$data/hosszu_pontok/adat.txt"
+limit=$((4 * line / 1024 + 16 * 1024))
+echo "one line of $line bytes, least address space (ulimit -v) in KiB, limit 4B + 16 MiB = $limit:"
+echo "  one name $(least_vm "$data/hosszu_nev"), a name and text $(least_vm "$data/hosszu_szoveg"), scores only $(least_vm "$data/hosszu_pontok")"

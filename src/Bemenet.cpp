@@ -24,6 +24,13 @@ long OlvasFajlbol(void* ctx, char* hova, std::size_t n) {
 bool Bemenet::Nyit(const char* nev) {
   Zar();
   fd = ::open(nev, O_RDONLY | O_CLOEXEC);
+  if (fd >= 0 && fd <= STDERR_FILENO) {
+    // A closed standard descriptor was given to the data file: move it above them, so that
+    // writing to a closed standard output fails as itself instead of reaching the data file.
+    const int fent = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    ::close(fd);
+    fd = fent;
+  }
   if (fd < 0) return false;
   forras = {&fd, OlvasFajlbol};
   nyitva = true;
@@ -72,11 +79,12 @@ bool Bemenet::Sor(std::string_view& sor) {
 }
 
 // Reads one more block behind the unfinished line, first moving that line to the front, and
-// growing the buffer when the line fills most of it.
+// growing the buffer by half when the line fills most of it: while the line is copied the old
+// and the new buffer take 2.5 times the line, and the buffer stays within 1.5 times it.
 void Bemenet::Tolt() {
   const std::size_t van = teli - eleje;
   if (meret - van < kBlokk / 2) {
-    const std::size_t ujMeret = meret == 0 ? kBlokk : 2 * meret;
+    const std::size_t ujMeret = meret == 0 ? kBlokk : meret + meret / 2;
     std::unique_ptr<char[]> uj(new char[ujMeret + kTartalek]);
     if (van > 0) std::memcpy(uj.get(), puffer.get() + eleje, van);
     puffer = std::move(uj);

@@ -2,10 +2,9 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
+#include "Kilepes.h"
 #include "Pontszam.h"
 
 namespace {
@@ -53,15 +52,10 @@ const char* SzoVege(const char* p) {
 // ones count theirs first.
 constexpr std::size_t kBecsultHelyMax = 4096;
 
-[[noreturn]] void HibasFajl() {
-  std::fputs("Hibas fajl\n", stderr);
-  std::exit(1);
-}
-
 }  // namespace
 
 void Felsorolo::Nyit() {
-  if (!f.Nyit("adat.txt")) HibasFajl();
+  if (!f.Nyit("adat.txt")) Kilep(Hiba::hibasFajl);
 }
 
 void Felsorolo::Zar() {
@@ -117,7 +111,7 @@ void Felsorolo::First() {
 
 void Felsorolo::Next() {
   Read(sf, df, f);
-  if (f.Hibas()) HibasFajl();  // a read error is not the end of the data
+  if (f.Hibas()) Kilep(Hiba::hibasFajl);  // a read error is not the end of the data
 }
 
 Versenyzo Felsorolo::Current() const {

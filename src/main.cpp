@@ -1,57 +1,46 @@
 // osszesito: writes every competitor of adat.txt with the total of the scores, one per line.
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <vector>
+#include <new>
+#include <stdexcept>
+#include <string_view>
 
 #include "Felsorolo.h"
+#include "Kilepes.h"
+#include "Kimenet.h"
 #include "Szamformatum.h"
 
 namespace {
 
-// Writes n bytes at p to standard output; false when the system refuses.
-bool Kiir(const char* p, std::size_t n) {
-  while (n > 0) {
-    const ssize_t r = ::write(STDOUT_FILENO, p, n);
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += r;
-    n -= static_cast<std::size_t>(r);
-  }
-  return true;
-}
-
 // Each report line goes out in one write as soon as it is complete, so a reader of a pipe sees
-// every competitor at once.
+// every competitor at once. The name is written from the record itself, not copied.
 void Feladat() {
   const char* jegyek = std::getenv("PRINTF_EXPONENT_DIGITS");
   const int kitevoJegyek = jegyek != nullptr && jegyek[0] >= '0' && jegyek[0] <= '2' ? 2 : 3;
+  Kimenet ki;
   Felsorolo t;
   t.Nyit();
-  std::vector<char> sor;  // the report line, reused: it grows only for a longer name
   for (t.First(); !t.End(); t.Next()) {
     const Versenyzo v = t.Current();
-    if (sor.size() < v.nev.size() + 4 + kFormazMax) sor.resize(v.nev.size() + 4 + kFormazMax);
-    char* p = std::copy(v.nev.begin(), v.nev.end(), sor.data());
-    p = std::copy_n(" : ", 3, p);
-    p = Formaz(v.osszpont, kitevoJegyek, p);
+    char tobbi[3 + kFormazMax + 1] = {' ', ':', ' '};
+    char* p = Formaz(v.osszpont, kitevoJegyek, tobbi + 3);
     *p++ = '\n';
-    if (!Kiir(sor.data(), static_cast<std::size_t>(p - sor.data()))) {
-      std::fputs("Irasi hiba\n", stderr);
-      std::exit(1);
-    }
+    if (!ki.Ir(v.nev, std::string_view(tobbi, static_cast<std::size_t>(p - tobbi))))
+      Kilep(Hiba::irasiHiba);
   }
   t.Zar();
+  if (!ki.Zar()) Kilep(Hiba::irasiHiba);
 }
 
 }  // namespace
 
 int main() {
-  Feladat();
+  // Memory is the one thing a line can run out of: the line, its name or its scores.
+  try {
+    Feladat();
+  } catch (const std::bad_alloc&) {
+    Kilep(Hiba::nincsElegMemoria);
+  } catch (const std::length_error&) {
+    Kilep(Hiba::nincsElegMemoria);
+  }
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,7 +36,7 @@ class TempKonyvtar {
   std::filesystem::path utvonal;
 };
 
-enum class Kimenet { cso, fajl, devFull, zart, olvasoNelkuliCso };
+enum class Hova { cso, fajl, devFull, zart, olvasoNelkuliCso };
 
 struct Futtatas {
   std::filesystem::path konyvtar = {};
@@ -43,8 +44,11 @@ struct Futtatas {
   std::vector<std::string> unset = {};
   std::vector<std::string> argumentumok = {};
   std::vector<std::string> elotag = {};  // a command that runs the program, such as setpriv
-  Kimenet kimenet = Kimenet::cso;
+  Hova kimenet = Hova::cso;
   bool sigpipeElnyelve = false;
+  rlim_t memoriaKorlat = RLIM_INFINITY;    // address space, as ulimit -v sets it, in bytes
+  rlim_t fajlMeretKorlat = RLIM_INFINITY;  // largest file it may write; SIGXFSZ is ignored
+  bool bemenetZarva = false;               // standard input closed
 };
 
 struct Eredmeny {
@@ -54,11 +58,11 @@ struct Eredmeny {
   int jelzes = 0;    // the signal that ended it
 };
 
-// Starts the program; the caller gets its pid and, for Kimenet::cso, the read end of its output.
+// Starts the program; the caller gets its pid and, for Hova::cso, the read end of its output.
 inline pid_t Indit(const Futtatas& f, int& kiOlvaso, int& hibaOlvaso) {
   int ki[2] = {-1, -1}, hiba[2];
-  if (f.kimenet == Kimenet::cso || f.kimenet == Kimenet::olvasoNelkuliCso) ::pipe2(ki, O_CLOEXEC);
-  if (f.kimenet == Kimenet::olvasoNelkuliCso) {  // gone before the program starts: no race
+  if (f.kimenet == Hova::cso || f.kimenet == Hova::olvasoNelkuliCso) ::pipe2(ki, O_CLOEXEC);
+  if (f.kimenet == Hova::olvasoNelkuliCso) {  // gone before the program starts: no race
     ::close(ki[0]);
     ki[0] = -1;
   }
@@ -69,20 +73,32 @@ inline pid_t Indit(const Futtatas& f, int& kiOlvaso, int& hibaOlvaso) {
     for (const auto& [k, v] : f.kornyezet) ::setenv(k.c_str(), v.c_str(), 1);
     for (const auto& k : f.unset) ::unsetenv(k.c_str());
     ::signal(SIGPIPE, f.sigpipeElnyelve ? SIG_IGN : SIG_DFL);
+    const rlimit nincsMag{0, 0};  // a failure must not leave a core file behind
+    ::setrlimit(RLIMIT_CORE, &nincsMag);
+    if (f.memoriaKorlat != RLIM_INFINITY) {
+      const rlimit r{f.memoriaKorlat, f.memoriaKorlat};
+      ::setrlimit(RLIMIT_AS, &r);
+    }
+    if (f.fajlMeretKorlat != RLIM_INFINITY) {
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlimit r{f.fajlMeretKorlat, f.fajlMeretKorlat};
+      ::setrlimit(RLIMIT_FSIZE, &r);
+    }
     const int semmi = ::open("/dev/null", O_RDONLY);
     ::dup2(semmi, 0);
+    if (f.bemenetZarva) ::close(0);
     switch (f.kimenet) {
-      case Kimenet::cso:
-      case Kimenet::olvasoNelkuliCso:
+      case Hova::cso:
+      case Hova::olvasoNelkuliCso:
         ::dup2(ki[1], 1);
         break;
-      case Kimenet::fajl:
+      case Hova::fajl:
         ::dup2(::open("kimenet", O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
         break;
-      case Kimenet::devFull:
+      case Hova::devFull:
         ::dup2(::open("/dev/full", O_WRONLY), 1);
         break;
-      case Kimenet::zart:
+      case Hova::zart:
         ::close(1);
         break;
     }
@@ -145,7 +161,7 @@ inline Eredmeny Futtat(const Futtatas& f) {
   int ki, hiba;
   const pid_t pid = Indit(f, ki, hiba);
   Eredmeny e = Var(pid, ki, hiba);
-  if (f.kimenet == Kimenet::fajl) {
+  if (f.kimenet == Hova::fajl) {
     std::ifstream be(f.konyvtar / "kimenet", std::ios::binary);
     e.ki.assign(std::istreambuf_iterator<char>(be), {});
   }

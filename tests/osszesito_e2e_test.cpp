@@ -16,19 +16,33 @@ using namespace std::string_literals;
 const std::string kPelda = "Alfa 5.5 5.75 6.0\nBeta 4.25 5 5.5 5.5\nGamma 6\n";
 const std::string kPeldaJelentes = "Alfa : 17.25\nBeta : 20.25\nGamma : 6\n";
 
-enum class Adat { fajl, nincs, konyvtar };
+#ifdef OSSZESITO_SZANITIZER
+constexpr bool kSzanitizerrel = true;
+#else
+constexpr bool kSzanitizerrel = false;
+#endif
+
+enum class Adat {
+  fajl,      // adat.txt holds the case's data
+  nincs,     // there is no adat.txt
+  konyvtar,  // adat.txt is a directory
+  nulla,     // adat.txt is a link to /dev/zero: one endless line
+  ritka,     // the case's data, then a hole of 1 GiB: one line of NUL bytes larger than memory
+};
 
 struct Eset {
   const char* nev;
-  std::string adat;
-  std::string ki;
+  std::string adat = "";
+  std::string ki = "";
   std::string hiba = "";
   int statusz = 0;
   Adat mi = Adat::fajl;
   std::vector<std::string> argumentumok = {};
-  Kimenet kimenet = Kimenet::cso;  // where standard output goes
+  Hova kimenet = Hova::cso;  // where standard output goes
   bool sigpipeElnyelve = false;
   int jelzes = 0;  // the signal that should end the program, if any
+  rlim_t memoriaKorlat = RLIM_INFINITY;
+  rlim_t fajlMeretKorlat = RLIM_INFINITY;
 };
 
 void PrintTo(const Eset& e, std::ostream* os) {
@@ -37,13 +51,17 @@ void PrintTo(const Eset& e, std::ostream* os) {
 
 Eredmeny FuttatAdattal(const Eset& e) {
   TempKonyvtar d;
-  if (e.mi == Adat::fajl) d.Ir("adat.txt", e.adat);
+  if (e.mi == Adat::fajl || e.mi == Adat::ritka) d.Ir("adat.txt", e.adat);
+  if (e.mi == Adat::ritka) std::filesystem::resize_file(d.Utvonal() / "adat.txt", 1u << 30);
   if (e.mi == Adat::konyvtar) std::filesystem::create_directory(d.Utvonal() / "adat.txt");
+  if (e.mi == Adat::nulla) std::filesystem::create_symlink("/dev/zero", d.Utvonal() / "adat.txt");
   return Futtat({.konyvtar = d.Utvonal(),
                  .unset = {"PRINTF_EXPONENT_DIGITS"},
                  .argumentumok = e.argumentumok,
                  .kimenet = e.kimenet,
-                 .sigpipeElnyelve = e.sigpipeElnyelve});
+                 .sigpipeElnyelve = e.sigpipeElnyelve,
+                 .memoriaKorlat = e.memoriaKorlat,
+                 .fajlMeretKorlat = e.fajlMeretKorlat});
 }
 
 std::string Pontok(const std::string& elol, int egyesek, const std::string& hatul) {
@@ -56,6 +74,8 @@ class Jelentes : public testing::TestWithParam<Eset> {};
 
 TEST_P(Jelentes, OutputErrorAndHowItEnds) {
   const Eset& e = GetParam();
+  if (kSzanitizerrel && e.memoriaKorlat != RLIM_INFINITY)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
   const Eredmeny r = FuttatAdattal(e);
   EXPECT_EQ(r.ki, e.ki);
   EXPECT_EQ(r.hiba, e.hiba);
@@ -63,51 +83,89 @@ TEST_P(Jelentes, OutputErrorAndHowItEnds) {
   EXPECT_EQ(r.jelzes, e.jelzes);
 }
 
+constexpr rlim_t kMiB = 1 << 20;
+
 INSTANTIATE_TEST_SUITE_P(
     Esetek, Jelentes,
     testing::Values(
-        Eset{"Example", kPelda, kPeldaJelentes},
-        Eset{"LastLineWithoutLineFeed", "Alfa 5.5 5.75 6.0\nGamma 6", "Alfa : 17.25\nGamma : 6\n"},
-        Eset{"CarriageReturns", "Alfa 5.5 5.75 6.0\r\nBeta 4.25 5 5.5 5.5\r\n",
-             "Alfa : 17.25\nBeta : 20.25\n"},
-        Eset{"EmptyFile", "", ""}, Eset{"MissingFile", "", "", "Hibas fajl\n", 1, Adat::nincs},
-        Eset{"DirectoryNamedLikeTheFile", "", "", "Hibas fajl\n", 1, Adat::konyvtar},
-        Eset{"ArgumentsIgnored", kPelda, kPeldaJelentes, "", 0, Adat::fajl, {"--help", "x.txt"}},
-        Eset{"NamesByteForByte", "A\0B 1\n\xEF\xBB\xBFN\x80\xFF 2\n"s,
-             "A\0B : 1\n\xEF\xBB\xBFN\x80\xFF : 2\n"s},
-        Eset{"LinesWithoutNameOrScores", "Alfa 1\n\n \t\nBig Team 5 6\n",
-             "Alfa : 1\n : 0\n : 0\nBig : 0\n"},
-        Eset{"ThousandScoresInOrder",
-             Pontok("Elol 16777216", 999, "\n") + Pontok("Hatul", 999, " 16777216\n"),
-             "Elol : 1.67772e+007\nHatul : 1.67782e+007\n"},
-        Eset{"Overflow", "A 3e38 3e38\nB -3e38 -3e38 5\n", "A : inf\nB : -inf\n"},
-        Eset{"Notation", "M 1000000\nK 0.00001\nT 0.0001\nN -0\n",
-             "M : 1e+006\nK : 1e-005\nT : 0.0001\nN : -0\n"},
+        Eset{.nev = "Example", .adat = kPelda, .ki = kPeldaJelentes},
+        Eset{.nev = "LastLineWithoutLineFeed",
+             .adat = "Alfa 5.5 5.75 6.0\nGamma 6",
+             .ki = "Alfa : 17.25\nGamma : 6\n"},
+        Eset{.nev = "CarriageReturns",
+             .adat = "Alfa 5.5 5.75 6.0\r\nBeta 4.25 5 5.5 5.5\r\n",
+             .ki = "Alfa : 17.25\nBeta : 20.25\n"},
+        Eset{.nev = "EmptyFile"},
+        Eset{.nev = "MissingFile", .hiba = "Hibas fajl\n", .statusz = 1, .mi = Adat::nincs},
+        Eset{.nev = "DirectoryNamedLikeTheFile",
+             .hiba = "Hibas fajl\n",
+             .statusz = 1,
+             .mi = Adat::konyvtar},
+        Eset{.nev = "ArgumentsIgnored",
+             .adat = kPelda,
+             .ki = kPeldaJelentes,
+             .argumentumok = {"--help", "x.txt"}},
+        Eset{.nev = "NamesByteForByte",
+             .adat = "A\0B 1\n\xEF\xBB\xBFN\x80\xFF 2\n"s,
+             .ki = "A\0B : 1\n\xEF\xBB\xBFN\x80\xFF : 2\n"s},
+        Eset{.nev = "LinesWithoutNameOrScores",
+             .adat = "Alfa 1\n\n \t\nBig Team 5 6\n",
+             .ki = "Alfa : 1\n : 0\n : 0\nBig : 0\n"},
+        Eset{.nev = "ThousandScoresInOrder",
+             .adat = Pontok("Elol 16777216", 999, "\n") + Pontok("Hatul", 999, " 16777216\n"),
+             .ki = "Elol : 1.67772e+007\nHatul : 1.67782e+007\n"},
+        Eset{.nev = "Overflow",
+             .adat = "A 3e38 3e38\nB -3e38 -3e38 5\n",
+             .ki = "A : inf\nB : -inf\n"},
+        Eset{.nev = "Notation",
+             .adat = "M 1000000\nK 0.00001\nT 0.0001\nN -0\n",
+             .ki = "M : 1e+006\nK : 1e-005\nT : 0.0001\nN : -0\n"},
+        // Out of memory: the lines before stay written, then the message and status 1.
+        Eset{.nev = "LineLargerThanMemory",
+             .adat = "A 1\nB 2\n",
+             .ki = "A : 1\nB : 2\n",
+             .hiba = "Nincs eleg memoria\n",
+             .statusz = 1,
+             .mi = Adat::ritka,
+             .memoriaKorlat = 64 * kMiB},
+        Eset{.nev = "DataFileIsDevZero",
+             .hiba = "Nincs eleg memoria\n",
+             .statusz = 1,
+             .mi = Adat::nulla,
+             .memoriaKorlat = 64 * kMiB},
         // Where standard output goes: a regular file gets the same bytes; a write that fails
         // is "Irasi hiba" and status 1, or the broken-pipe signal when that is at its default.
-        Eset{"ToRegularFile", kPelda, kPeldaJelentes, "", 0, Adat::fajl, {}, Kimenet::fajl},
-        Eset{"ToFullDisk", kPelda, "", "Irasi hiba\n", 1, Adat::fajl, {}, Kimenet::devFull},
-        Eset{"ToFullDiskNothingToWrite", "", "", "", 0, Adat::fajl, {}, Kimenet::devFull},
-        Eset{"ToClosedOutput", kPelda, "", "Irasi hiba\n", 1, Adat::fajl, {}, Kimenet::zart},
-        Eset{"ToPipeWithoutReader",
-             kPelda,
-             "",
-             "",
-             0,
-             Adat::fajl,
-             {},
-             Kimenet::olvasoNelkuliCso,
-             false,
-             SIGPIPE},
-        Eset{"ToPipeWithoutReaderSigpipeIgnored",
-             kPelda,
-             "",
-             "Irasi hiba\n",
-             1,
-             Adat::fajl,
-             {},
-             Kimenet::olvasoNelkuliCso,
-             true}),
+        Eset{.nev = "ToRegularFile", .adat = kPelda, .ki = kPeldaJelentes, .kimenet = Hova::fajl},
+        Eset{.nev = "ToFullDisk",
+             .adat = kPelda,
+             .hiba = "Irasi hiba\n",
+             .statusz = 1,
+             .kimenet = Hova::devFull},
+        Eset{.nev = "ToFullDiskNothingToWrite", .kimenet = Hova::devFull},
+        Eset{.nev = "ToClosedOutput",
+             .adat = kPelda,
+             .hiba = "Irasi hiba\n",
+             .statusz = 1,
+             .kimenet = Hova::zart},
+        Eset{.nev = "ToClosedOutputNothingToWrite", .kimenet = Hova::zart},
+        // The file may hold 20 bytes: the second line is taken only in part, then refused.
+        Eset{.nev = "ToFileThatTakesPartOfALine",
+             .adat = kPelda,
+             .ki = kPeldaJelentes.substr(0, 20),
+             .hiba = "Irasi hiba\n",
+             .statusz = 1,
+             .kimenet = Hova::fajl,
+             .fajlMeretKorlat = 20},
+        Eset{.nev = "ToPipeWithoutReader",
+             .adat = kPelda,
+             .kimenet = Hova::olvasoNelkuliCso,
+             .jelzes = SIGPIPE},
+        Eset{.nev = "ToPipeWithoutReaderSigpipeIgnored",
+             .adat = kPelda,
+             .hiba = "Irasi hiba\n",
+             .statusz = 1,
+             .kimenet = Hova::olvasoNelkuliCso,
+             .sigpipeElnyelve = true}),
     [](const auto& i) { return std::string(i.param.nev); });
 
 class KitevoJegyek : public testing::TestWithParam<std::pair<std::optional<std::string>, bool>> {};
@@ -182,6 +240,36 @@ TEST_F(EloCso, EachLineIsReportedAtOnce) {
   EXPECT_EQ(r.ki, "Gamma : 6\n");
   EXPECT_EQ(r.hiba, "");
   EXPECT_EQ(r.statusz, 0);
+}
+
+// The descriptor /proc shows the process holding the file at `cel` on, once it holds it there
+// for good (it may hold it elsewhere for an instant first), or -1 after a second without it.
+int LeiroAmiMutat(pid_t pid, const std::filesystem::path& cel) {
+  const auto mappa = std::filesystem::path("/proc") / std::to_string(pid) / "fd";
+  int talalt = -1;
+  for (int probak = 0; probak < 100 && talalt <= 2; ++probak) {
+    if (probak > 0) ::usleep(10000);
+    std::error_code hiba;
+    for (const auto& e : std::filesystem::directory_iterator(mappa, hiba)) {
+      if (std::filesystem::read_symlink(e.path(), hiba) == cel)
+        talalt = std::stoi(e.path().filename().string());
+    }
+  }
+  return talalt;
+}
+
+// With standard input and output closed, the data file still gets a descriptor above 2, and the
+// report fails as a write to a closed standard output: it does not reach the data file.
+TEST_F(EloCso, DataFileNeverTakesAStandardDescriptor) {
+  f.bemenetZarva = true;
+  f.kimenet = Hova::zart;
+  Start();
+  EXPECT_GT(LeiroAmiMutat(pid, d.Utvonal() / "adat.txt"), 2);
+  Ir("Alfa 1\n");
+  ::close(adat);
+  const Eredmeny r = Var(pid, -1, hiba);
+  EXPECT_EQ(r.hiba, "Irasi hiba\n");
+  EXPECT_EQ(r.statusz, 1);
 }
 
 // The reader leaves after the first report line: the next write ends the program by SIGPIPE,

@@ -1,0 +1,15 @@
+// Kilepes: how the program ends when it cannot go on. Each failure has one message on standard
+// error and the same exit status; lines already written stay written.
+#pragma once
+
+// The exit status after a failure; a complete report ends with 0.
+inline constexpr int kHibaStatusz = 1;
+
+enum class Hiba {
+  hibasFajl,         // "Hibas fajl": adat.txt cannot be opened or read
+  irasiHiba,         // "Irasi hiba": the report cannot be written
+  nincsElegMemoria,  // "Nincs eleg memoria": a line needs more memory than there is
+};
+
+// Writes the message of h and a line feed to standard error and ends the process.
+[[noreturn]] void Kilep(Hiba h);

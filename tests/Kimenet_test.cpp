@@ -1,0 +1,80 @@
+// How report lines reach their target: whole, however little each write takes; a refused write
+// or a failed close is an error; an output never written to is never closed.
+#include "Kimenet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// A target that takes at most `darab` bytes a write and refuses once it holds `hely` bytes.
+struct TesztCel {
+  std::size_t darab = 1 << 20;
+  std::size_t hely = 1 << 20;
+  bool zarHibas = false;
+  std::string kapott = "";
+  int irasok = 0;
+  int zarasok = 0;
+
+  Kimenet::Cel Cel() { return {this, &Ir, &Zar}; }
+
+  static long Ir(void* ctx, std::string_view a, std::string_view b) {
+    auto& c = *static_cast<TesztCel*>(ctx);
+    ++c.irasok;
+    if (c.kapott.size() >= c.hely) return -1;
+    const std::string s = std::string(a) + std::string(b);
+    const std::size_t n = std::min({s.size(), c.darab, c.hely - c.kapott.size()});
+    c.kapott += s.substr(0, n);
+    return static_cast<long>(n);
+  }
+  static bool Zar(void* ctx) {
+    auto& c = *static_cast<TesztCel*>(ctx);
+    ++c.zarasok;
+    return !c.zarHibas;
+  }
+};
+
+TEST(Kimenet, OneWritePerLineWhenTakenWhole) {
+  TesztCel c;
+  Kimenet k(c.Cel());
+  EXPECT_TRUE(k.Ir("Alfa", " : 17.25\n"));
+  EXPECT_TRUE(k.Ir("Beta", " : 20.25\n"));
+  EXPECT_EQ(c.kapott, "Alfa : 17.25\nBeta : 20.25\n");
+  EXPECT_EQ(c.irasok, 2);
+  EXPECT_TRUE(k.Zar());
+  EXPECT_EQ(c.zarasok, 1);
+}
+
+TEST(Kimenet, WritesTheRestWhenPartIsTaken) {
+  for (std::size_t darab : {std::size_t{1}, std::size_t{3}, std::size_t{4}, std::size_t{5}}) {
+    TesztCel c{.darab = darab};
+    Kimenet k(c.Cel());
+    EXPECT_TRUE(k.Ir("Alfa", " : 17.25\n"));
+    EXPECT_EQ(c.kapott, "Alfa : 17.25\n") << "writes of " << darab << " bytes";
+  }
+}
+
+TEST(Kimenet, ARefusedRestIsAnErrorNotACutLine) {
+  TesztCel c{.hely = 6};
+  Kimenet k(c.Cel());
+  EXPECT_FALSE(k.Ir("Alfa", " : 17.25\n"));
+  EXPECT_EQ(c.kapott, "Alfa :");
+}
+
+TEST(Kimenet, AFailedCloseIsAnError) {
+  TesztCel c{.zarHibas = true};
+  Kimenet k(c.Cel());
+  EXPECT_TRUE(k.Ir("Alfa", " : 1\n"));
+  EXPECT_FALSE(k.Zar());
+}
+
+TEST(Kimenet, NothingWrittenIsNeverClosed) {
+  TesztCel c{.zarHibas = true};
+  Kimenet k(c.Cel());
+  EXPECT_TRUE(k.Zar());
+  EXPECT_EQ(c.zarasok, 0);
+}
+
+}  // namespace
