@@ -4,13 +4,23 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
-long IrSzabvanyosra(void*, std::string_view a, std::string_view b) {
-  iovec v[2] = {{const_cast<char*>(a.data()), a.size()}, {const_cast<char*>(b.data()), b.size()}};
+long IrSzabvanyosra(void* ctx, std::string_view a, std::string_view b) {
+  auto& puffer = *static_cast<std::array<char, 4096>*>(ctx);
   for (;;) {
-    const ssize_t r = ::writev(STDOUT_FILENO, v, 2);
+    ssize_t r;
+    if (a.size() + b.size() <= puffer.size()) {
+      std::memcpy(puffer.data(), a.data(), a.size());
+      std::memcpy(puffer.data() + a.size(), b.data(), b.size());
+      r = ::write(STDOUT_FILENO, puffer.data(), a.size() + b.size());
+    } else {
+      iovec v[2] = {{const_cast<char*>(a.data()), a.size()},
+                    {const_cast<char*>(b.data()), b.size()}};
+      r = ::writev(STDOUT_FILENO, v, 2);
+    }
     if (r >= 0 || errno != EINTR) return r;
   }
 }
@@ -22,7 +32,7 @@ bool ZarSzabvanyost(void*) {
 
 }  // namespace
 
-Kimenet::Kimenet() : cel{nullptr, IrSzabvanyosra, ZarSzabvanyost} {}
+Kimenet::Kimenet() : cel{&puffer, IrSzabvanyosra, ZarSzabvanyost} {}
 
 bool Kimenet::Ir(std::string_view a, std::string_view b) {
   while (!a.empty() || !b.empty()) {

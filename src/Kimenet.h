@@ -2,6 +2,7 @@
 // complete, and standard output closed and checked at the end.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 class Kimenet {
@@ -17,6 +18,8 @@ class Kimenet {
 
   Kimenet();  // standard output
   explicit Kimenet(Cel c) : cel(c) {}
+  Kimenet(const Kimenet&) = delete;
+  Kimenet& operator=(const Kimenet&) = delete;
 
   // Writes a then b: one write when the target takes them whole, the rest again when it takes
   // only part. False once the target fails.
@@ -27,6 +30,10 @@ class Kimenet {
   bool Zar();
 
  private:
+  // A line that fits here is copied and written with one write; a longer one (a long name) is
+  // written from where it lies with one writev, so it is never copied. The kernel takes a plain
+  // write of a short line faster than a writev of its two pieces.
+  std::array<char, 4096> puffer;
   Cel cel;
   bool irt = false;
 };
