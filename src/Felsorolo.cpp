@@ -48,8 +48,8 @@ const char* SzoVege(const char* p) {
   }
 }
 
-// Lines up to this many possible scores get room for all of them at once (a few KiB); longer
-// ones count theirs first.
+// Lines up to this many possible scores gather them on the stack (16 KiB); longer ones count
+// theirs first.
 constexpr std::size_t kBecsultHelyMax = 4096;
 
 }  // namespace
@@ -75,18 +75,18 @@ void Felsorolo::Read(Statusz& sx, AdatRekord& dx, Bemenet& x) {
   p = SzoVege(p);
   dx.nev.assign(nevEleje, p);  // empty when the line holds no word
 
-  // Room for the scores, then the scores up to the first token that is not one. A line of n
-  // bytes holds at most n / 2 + 1 of them (a score that follows another without whitespace
-  // starts with a sign or a point); a long line's are counted in a first walk instead, so that
-  // its list takes only the memory its scores need. Both walks share one loop, so the score
-  // reader has one call site and is inlined there.
-  std::size_t hely = sor.size() / 2 + 1;
-  const bool szamol = hely > kBecsultHelyMax;
-  if (szamol) hely = 0;
-  float* ki = nullptr;
-  for (bool tarol = !szamol;; tarol = true) {
-    if (tarol) {
-      if (dx.Bp.size() < hely) dx.Bp.resize(hely);
+  // The scores up to the first token that is not one. A line of n bytes holds at most n / 2 + 1
+  // of them (a score that follows another without whitespace starts with a sign or a point):
+  // a short line's are gathered on the stack and copied into the list at once; a long line's
+  // are counted in a first walk, so that its list takes only the memory its scores need. Both
+  // walks share one loop, so the score reader has one call site and is inlined there.
+  float helyben[kBecsultHelyMax];
+  const bool hosszu = sor.size() / 2 + 1 > kBecsultHelyMax;
+  std::size_t db = 0;
+  float* ki = helyben;
+  for (bool tarol = !hosszu;; tarol = true) {
+    if (tarol && hosszu) {
+      dx.Bp.resize(db);
       ki = dx.Bp.data();
     }
     for (const char* q = p;;) {
@@ -97,12 +97,12 @@ void Felsorolo::Read(Statusz& sx, AdatRekord& dx, Bemenet& x) {
       if (tarol)
         *ki++ = z.ertek;
       else
-        ++hely;
+        ++db;
       q = z.vege;
     }
     if (tarol) break;
   }
-  dx.Bp.resize(static_cast<std::size_t>(ki - dx.Bp.data()));
+  if (!hosszu) dx.Bp.assign(helyben, ki);
 }
 
 void Felsorolo::First() {

@@ -4,18 +4,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
-long IrSzabvanyosra(void* ctx, std::string_view a, std::string_view b) {
-  auto& puffer = *static_cast<std::array<char, 4096>*>(ctx);
+long IrSzabvanyosra(void*, std::string_view a, std::string_view b) {
   for (;;) {
     ssize_t r;
-    if (a.size() + b.size() <= puffer.size()) {
-      std::memcpy(puffer.data(), a.data(), a.size());
-      std::memcpy(puffer.data() + a.size(), b.data(), b.size());
-      r = ::write(STDOUT_FILENO, puffer.data(), a.size() + b.size());
+    if (b.empty()) {
+      r = ::write(STDOUT_FILENO, a.data(), a.size());
     } else {
       iovec v[2] = {{const_cast<char*>(a.data()), a.size()},
                     {const_cast<char*>(b.data()), b.size()}};
@@ -32,7 +28,7 @@ bool ZarSzabvanyost(void*) {
 
 }  // namespace
 
-Kimenet::Kimenet() : cel{&puffer, IrSzabvanyosra, ZarSzabvanyost} {}
+Kimenet::Kimenet() : cel{nullptr, IrSzabvanyosra, ZarSzabvanyost} {}
 
 bool Kimenet::Ir(std::string_view a, std::string_view b) {
   while (!a.empty() || !b.empty()) {

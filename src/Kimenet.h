@@ -2,7 +2,6 @@
 // complete, and standard output closed and checked at the end.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 class Kimenet {
@@ -22,7 +21,8 @@ class Kimenet {
   Kimenet& operator=(const Kimenet&) = delete;
 
   // Writes a then b: one write when the target takes them whole, the rest again when it takes
-  // only part. False once the target fails.
+  // only part. False once the target fails. Standard output gets a plain write when b is empty
+  // (the kernel takes that faster than a writev of two pieces), a writev otherwise.
   bool Ir(std::string_view a, std::string_view b);
 
   // Closes the target if anything was written to it, so that an error reported only at close
@@ -30,10 +30,6 @@ class Kimenet {
   bool Zar();
 
  private:
-  // A line that fits here is copied and written with one write; a longer one (a long name) is
-  // written from where it lies with one writev, so it is never copied. The kernel takes a plain
-  // write of a short line faster than a writev of its two pieces.
-  std::array<char, 4096> puffer;
   Cel cel;
   bool irt = false;
 };

@@ -213,6 +213,54 @@ bool SzabvanyErtek(const char* p, const char* vege, std::int64_t q, float& z) {
   return hiba == std::errc{} && hol == vege;
 }
 
+// The value of the score at p whose digits end at q, where an exponent may follow: w holds its
+// first digits (`csonka`: a nonzero digit was left out after them) and tizes the power of ten
+// they still need. Exact: an exact float operation, one or three wide products, or the
+// standard library where those are in doubt.
+[[gnu::noinline]] Pontszam Befejez(const char* const p, const char* q, const std::uint64_t w,
+                                   const bool csonka, std::int64_t tizes) {
+  if ((*q | 0x20) == 'e') {
+    const char* e = q + 1;
+    const bool negativ = *e == '-';
+    if (negativ || *e == '+') ++e;
+    if (static_cast<unsigned char>(*e - '0') >= 10) return {};  // an exponent without digits
+    std::int64_t kitevo = 0;
+    for (unsigned d; (d = static_cast<unsigned char>(*e - '0')) < 10; ++e) {
+      if (kitevo < kKitevoKorlat) kitevo = kitevo * 10 + d;
+    }
+    q = e;
+    tizes += negativ ? -kitevo : kitevo;
+  }
+
+  float ertek;
+  if (w == 0) {
+    ertek = 0.0f;
+  } else if (!csonka && w <= (1u << 24) && tizes >= -10 && tizes <= 10) {
+    // w and 10^|tizes| are exact floats (5^10 < 2^24), so one correctly rounded operation gives
+    // the value.
+    static constexpr float kTizF[11] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                        1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    const auto f = static_cast<float>(w);
+    ertek = tizes >= 0 ? f * kTizF[tizes] : f / kTizF[-tizes];
+  } else {
+    // The value lies in [w, w + 1) * 10^tizes when digits were left out: where both ends round
+    // alike, that is the result.
+    auto bitek = [tizes](std::uint64_t v, std::uint32_t& u) {
+      return (tizes < 0 && tizes >= -kReciprokMax &&
+              EgySzorzattal(v, static_cast<int>(-tizes), u)) ||
+             TizesBitek(v, tizes, u);
+    };
+    std::uint32_t u, u2;
+    if (!bitek(w, u) || (csonka && (!bitek(w + 1, u2) || u2 != u))) {
+      if (!SzabvanyErtek(p, q, tizes, ertek)) return {};
+      return {q, ertek};
+    }
+    if (u == kVegtelenBitek) return {};
+    ertek = std::bit_cast<float>(u);
+  }
+  return {q, *p == '-' ? -ertek : ertek};
+}
+
 // Any score, from where the first eight bytes after the sign left off: elso8 holds the `vett`
 // digits they gave, egeszVege is the point among them (or null) and q is where they ended. Unless
 // those digits and point filled the eight bytes, the digits are complete; otherwise the rest
@@ -242,58 +290,12 @@ bool SzabvanyErtek(const char* p, const char* vege, std::int64_t q, float& z) {
       if (n < 8) break;
     }
   }
-  const bool negativ = *p == '-';
   const char* const tortEleje = egeszVege != nullptr ? egeszVege + 1 : q;
   if (egeszVege == nullptr) egeszVege = q;
   const char* const tortVege = q;
   if (egeszVege == egeszEleje && tortVege == tortEleje) return {};
-
-  std::int64_t kitevo = 0;
-  if ((*q | 0x20) == 'e') {
-    const char* e = q + 1;
-    const bool kitevoNegativ = *e == '-';
-    if (kitevoNegativ || *e == '+') ++e;
-    if (static_cast<unsigned char>(*e - '0') >= 10) return {};
-    for (unsigned d; (d = static_cast<unsigned char>(*e - '0')) < 10; ++e) {
-      if (kitevo < kKitevoKorlat) kitevo = kitevo * 10 + d;
-    }
-    q = e;
-    if (kitevoNegativ) kitevo = -kitevo;
-  }
-
-  kitevo -= tortVege - tortEleje;
   if (g.w == 0 && g.csonka) g = Ertekesek(egeszEleje, egeszVege, tortEleje, tortVege);
-  kitevo += g.kimaradt;
-  const std::uint64_t w = g.w;
-  const bool csonka = g.csonka;
-
-  float ertek;
-  if (w == 0) {
-    ertek = 0.0f;
-  } else if (!csonka && w <= (1u << 24) && kitevo >= -10 && kitevo <= 10) {
-    // w and 10^|kitevo| are exact floats (5^10 < 2^24), so one correctly rounded operation gives
-    // the value.
-    static constexpr float kTizF[11] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                        1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-    const auto f = static_cast<float>(w);
-    ertek = kitevo >= 0 ? f * kTizF[kitevo] : f / kTizF[-kitevo];
-  } else {
-    // The value lies in [w, w + 1) * 10^kitevo when digits were left out: where both ends round
-    // alike, that is the result.
-    auto bitek = [kitevo](std::uint64_t v, std::uint32_t& u) {
-      return (kitevo < 0 && kitevo >= -kReciprokMax &&
-              EgySzorzattal(v, static_cast<int>(-kitevo), u)) ||
-             TizesBitek(v, kitevo, u);
-    };
-    std::uint32_t u, u2;
-    if (!bitek(w, u) || (csonka && (!bitek(w + 1, u2) || u2 != u))) {
-      if (!SzabvanyErtek(p, q, kitevo, ertek)) return {};
-      return {q, ertek};
-    }
-    if (u == kVegtelenBitek) return {};
-    ertek = std::bit_cast<float>(u);
-  }
-  return {q, negativ ? -ertek : ertek};
+  return Befejez(p, q, g.w, g.csonka, g.kimaradt - (tortVege - tortEleje));
 }
 
 }  // namespace
@@ -321,6 +323,16 @@ Pontszam OlvasPontszam(const char* const p) {
         static constexpr float kTizF[8] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
         const float f = static_cast<float>(w) / kTizF[vege - pont - vanPont];
         return {q + vege, elso == '-' ? -f : f};
+      }
+      // Longer: most often a fraction that goes on into the next eight bytes, as programs print
+      // floats (9.47865391), then perhaps an exponent; as long as those eight end the digits,
+      // their value is one more conversion.
+      if (vege < 8) return Befejez(p, q + vege, w, false, pont - vege + vanPont);
+      const std::uint64_t x2 = Nyolc(q + 8);
+      const int n2 = std::countr_zero(NemJegy(x2)) >> 3;
+      if (vanPont && n2 < 8) {
+        return Befejez(p, q + 8 + n2, n2 > 0 ? w * kTiz[n2] + Ertek(x2, n2) : w, false,
+                       pont - 7 - n2);
       }
       return OlvasTovabb(p, q, w, n, vanPont ? q + pont : nullptr, q + vege);
     }

@@ -1,4 +1,5 @@
 // osszesito: writes every competitor of adat.txt with the total of the scores, one per line.
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
@@ -12,19 +13,25 @@
 namespace {
 
 // Each report line goes out in one write as soon as it is complete, so a reader of a pipe sees
-// every competitor at once. The name is written from the record itself, not copied.
+// every competitor at once. A short line is built whole and written as one piece; a long name
+// is written from the record with the rest of its line beside it, so it is never copied.
 void Feladat() {
   const char* jegyek = std::getenv("PRINTF_EXPONENT_DIGITS");
   const int kitevoJegyek = jegyek != nullptr && jegyek[0] >= '0' && jegyek[0] <= '2' ? 2 : 3;
   Kimenet ki;
   Felsorolo t;
   t.Nyit();
+  char sor[4096];
   for (t.First(); !t.End(); t.Next()) {
     const Versenyzo v = t.Current();
-    char tobbi[3 + kFormazMax + 1] = {' ', ':', ' '};
-    char* p = Formaz(v.osszpont, kitevoJegyek, tobbi + 3);
+    const bool rovid = v.nev.size() <= sizeof sor - (3 + kFormazMax + 1);
+    char* const tobbi = rovid ? std::copy(v.nev.begin(), v.nev.end(), sor) : sor;
+    char* p = std::copy_n(" : ", 3, tobbi);
+    p = Formaz(v.osszpont, kitevoJegyek, p);
     *p++ = '\n';
-    if (!ki.Ir(v.nev, std::string_view(tobbi, static_cast<std::size_t>(p - tobbi))))
+    const std::string_view vege(tobbi, static_cast<std::size_t>(p - tobbi));
+    if (!(rovid ? ki.Ir(std::string_view(sor, static_cast<std::size_t>(p - sor)), {})
+                : ki.Ir(v.nev, vege)))
       Kilep(Hiba::irasiHiba);
   }
   t.Zar();
