@@ -1,56 +1,96 @@
-# Front door: `make run` builds and runs the report on the bundled example, `make test` builds
-# and runs every test. Both configure CMake themselves.
+# Front door: `make run` builds the program and runs the report on the bundled example, `make test`
+# builds and runs every test. Each target configures CMake itself; `make help` lists them all.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+DESTDIR ?=
 GENERATOR := $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
+B := $(abspath $(BUILD))
 
-.PHONY: all run test package bench verify fuzz clean
+.PHONY: help all run install uninstall package test bench verify fuzz clean
 
+help:
+	@echo 'make run        build the program alone and print the report for examples/adat.txt'
+	@echo 'make test       build with warnings as errors and run every test, optimised and sanitized'
+	@echo 'make all        build the program, its manual page and documents (in BUILD=$(BUILD))'
+	@echo 'make install    install under PREFIX=$(PREFIX), into DESTDIR if set'
+	@echo 'make uninstall  remove what make install installed, by its manifest'
+	@echo 'make package    build the Debian package in BUILD'
+	@echo 'make bench      the micro-benchmarks and the whole-process table (data in $$TMPDIR)'
+	@echo 'make verify     every float through the number format, 10^8 tokens through the reader'
+	@echo 'make fuzz       the fuzzer (clang) for SECONDS=$(SECONDS) seconds from the seed corpus'
+	@echo 'make clean      remove BUILD and the other build directories beside it'
+
+# The program alone needs only CMake and a C++20 compiler: no test framework.
 all:
-	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake -S . -B $(B) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build $(B) -j $(JOBS)
 
-run: all
-	cd examples && ../$(BUILD)/osszesito
+run:
+	cmake -S . -B $(B) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build $(B) -j $(JOBS) --target osszesito
+	cd examples && $(B)/osszesito
+
+install: all
+	DESTDIR=$(DESTDIR) cmake --install $(B) --prefix $(PREFIX)
+
+# Removes every file the last install wrote (its manifest lists them; DESTDIR goes before each),
+# then the directory that only this program's documents used.
+uninstall:
+	@test -f $(B)/install_manifest.txt || { echo "nothing to uninstall: no $(B)/install_manifest.txt"; exit 1; }
+	sed 's|^|$(DESTDIR)|' $(B)/install_manifest.txt | xargs -d '\n' rm -f --
+	rmdir --ignore-fail-on-non-empty "$(DESTDIR)$(PREFIX)/share/doc/osszesito" 2>/dev/null || true
+	rm -f $(B)/install_manifest.txt
 
 # The Debian package, in $(BUILD): osszesito_VERSION_ARCH.deb
 package: all
-	cd $(BUILD) && cpack -G DEB
+	cd $(B) && cpack -G DEB
 
 # Every test twice: an optimised build and one under AddressSanitizer and
 # UndefinedBehaviorSanitizer; warnings are errors in both, as in CI.
 test:
-	cmake -S . -B $(BUILD)-test $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DOSSZESITO_WERROR=ON
-	cmake --build $(BUILD)-test -j $(JOBS)
-	ctest --test-dir $(BUILD)-test --output-on-failure -j $(JOBS)
-	cmake -S . -B $(BUILD)-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	@echo '== optimised build =='
+	cmake -S . -B $(B)-test $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DOSSZESITO_WERROR=ON
+	cmake --build $(B)-test -j $(JOBS)
+	ctest --test-dir $(B)-test --output-on-failure -j $(JOBS)
+	@echo '== AddressSanitizer + UndefinedBehaviorSanitizer build =='
+	cmake -S . -B $(B)-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DOSSZESITO_WERROR=ON -DOSSZESITO_SANITIZE=ON
-	cmake --build $(BUILD)-asan -j $(JOBS)
-	ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
+	cmake --build $(B)-asan -j $(JOBS)
+	ctest --test-dir $(B)-asan --output-on-failure -j $(JOBS)
 
 # The long proofs: every float through the number format, 10^8 tokens through the reader.
-verify: all
-	$(BUILD)/verify/kimerito_formatum
-	$(BUILD)/verify/tokenek 100000000
+verify:
+	cmake -S . -B $(B)-verify $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DOSSZESITO_VERIFY=ON
+	cmake --build $(B)-verify -j $(JOBS)
+	$(B)-verify/verify/kimerito_formatum
+	$(B)-verify/verify/tokenek 100000000
 
 # The fuzzer (clang, with AddressSanitizer and UndefinedBehaviorSanitizer) for SECONDS seconds,
 # starting from the seed corpus; what it finds new is kept in $(BUILD)-fuzz/korpusz.
 SECONDS ?= 60
 fuzz:
-	CXX=clang++ cmake -S . -B $(BUILD)-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	CXX=clang++ cmake -S . -B $(B)-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DOSSZESITO_SANITIZE=ON -DOSSZESITO_FUZZ=ON
-	cmake --build $(BUILD)-fuzz -j $(JOBS) --target adatfajl_fuzz
-	mkdir -p $(BUILD)-fuzz/korpusz
-	$(BUILD)-fuzz/fuzz/adatfajl_fuzz -max_total_time=$(SECONDS) -print_final_stats=1 \
-	  $(BUILD)-fuzz/korpusz fuzz/corpus
+	cmake --build $(B)-fuzz -j $(JOBS) --target adatfajl_fuzz
+	mkdir -p $(B)-fuzz/korpusz
+	$(B)-fuzz/fuzz/adatfajl_fuzz -max_total_time=$(SECONDS) -print_final_stats=1 \
+	  $(B)-fuzz/korpusz fuzz/corpus
 
-# Micro-benchmarks, then the whole-process table (data files go to $TMPDIR/osszesito-bench).
+# Micro-benchmarks, then the whole-process table (data files go to $TMPDIR/osszesito-bench). A
+# build without hardening runs beside the hardened one, to show what the hardening costs.
 bench:
-	cmake -S . -B $(BUILD)-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DOSSZESITO_BENCH=ON \
+	cmake -S . -B $(B)-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DOSSZESITO_BENCH=ON \
 	  -DBUILD_TESTING=OFF
-	cmake --build $(BUILD)-bench -j $(JOBS)
-	$(BUILD)-bench/bench/mikro --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-	bench/run.sh $(BUILD)-bench
+	cmake --build $(B)-bench -j $(JOBS)
+	cmake -S . -B $(B)-bench-plain $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DOSSZESITO_HARDEN=OFF
+	cmake --build $(B)-bench-plain -j $(JOBS) --target osszesito
+	$(B)-bench/bench/mikro --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+	PLAIN=$(B)-bench-plain/osszesito bench/run.sh $(B)-bench
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-*
+	rm -rf $(B) $(B)-*

@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "../tests/Referencia.h"
 #include "Alakok.h"
+#include "Referencia.h"
 
 namespace {
 

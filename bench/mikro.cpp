@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "../tests/MemoriaForras.h"
-#include "../tests/Parnazas.h"
 #include "Alakok.h"
 #include "Felsorolo.h"
+#include "MemoriaForras.h"
+#include "Parnazas.h"
 #include "Pontszam.h"
 #include "Szamformatum.h"
 

@@ -78,6 +78,15 @@ for s in $shapes; do
 done
 echo
 
+if [ -n "${PLAIN:-}" ]; then  # the same program built without hardening, side by side
+  for ((i = 0; i < reps; i++)); do
+    run hardened "$data/two_decimals" null "$osz"
+    run plain "$data/two_decimals" null "$PLAIN"
+  done
+  echo "hardening: two decimals to /dev/null, hardened $(med hardened null) s, without $(med plain null) s, ratio $(ratio "$(med hardened null)" "$(med plain null)")"
+  echo
+fi
+
 for t in pipe file; do
   for ((i = 0; i < reps; i++)); do
     run padlo "$data/two_decimals" $t "$build/bench/padlo" adat.txt vart.txt

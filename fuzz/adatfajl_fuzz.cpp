@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "../tests/MemoriaForras.h"
-#include "../tests/Osszevetes.h"
-#include "../tests/Parnazas.h"
 #include "Felsorolo.h"
+#include "MemoriaForras.h"
+#include "Osszevetes.h"
+#include "Parnazas.h"
 #include "Pontszam.h"
 #include "Szamformatum.h"
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "MemoriaForras.h"
+#include "Nevek.h"
 
 namespace {
 
@@ -51,6 +52,10 @@ struct SorEset {
   Sor rekord;
 };
 
+void PrintTo(const SorEset& e, std::ostream* os) {
+  KiirEscapelve(e.sor, os);
+}
+
 class EgySor : public testing::TestWithParam<SorEset> {};
 
 TEST_P(EgySor, NameAndScores) {
@@ -74,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                              "Alfa",
                              {1}}},
                     SorEset{"A\0B\x80\xFF 2"s, {"A\0B\x80\xFF"s, {2}}}, SorEset{"", {"", {}}},
-                    SorEset{" \t\r", {"", {}}}, SorEset{"Csak", {"Csak", {}}}));
+                    SorEset{" \t\r", {"", {}}}, SorEset{"Csak", {"Csak", {}}}),
+    [](const auto& i) { return TesztNev(i.param.sor, i.index); });
 
 TEST(Sorok, EndOfDataGivesNoExtraRecord) {
   EXPECT_EQ(Rekordok(""), std::vector<Sor>{});
@@ -163,6 +169,10 @@ struct OsszegEset {
   float osszpont;
 };
 
+void PrintTo(const OsszegEset& e, std::ostream* os) {
+  KiirEscapelve(e.pontok, os);
+}
+
 class Osszeg : public testing::TestWithParam<OsszegEset> {};
 
 TEST_P(Osszeg, LeftToRightInSinglePrecision) {
@@ -184,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(Osszegek, Osszeg,
                                          OsszegEset{"3e38 3e38", INFINITY},
                                          OsszegEset{"-3e38 -3e38 1e38", -INFINITY},
                                          OsszegEset{"-0", -0.0f}, OsszegEset{"-0 0", 0.0f},
-                                         OsszegEset{"", 0.0f}, OsszegEset{"x 5", 0.0f}));
+                                         OsszegEset{"", 0.0f}, OsszegEset{"x 5", 0.0f}),
+                         [](const auto& i) { return TesztNev(i.param.pontok, i.index); });
 
 TEST(Felsorolas, WalksEveryLineAndCurrentChangesNothing) {
   MemoriaForras m{"Alfa 5.5 5.75 6.0\nBeta 4.25 5 5.5 5.5\n"};

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -61,12 +62,12 @@ struct Eredmeny {
 // Starts the program; the caller gets its pid and, for Hova::cso, the read end of its output.
 inline pid_t Indit(const Futtatas& f, int& kiOlvaso, int& hibaOlvaso) {
   int ki[2] = {-1, -1}, hiba[2];
-  if (f.kimenet == Hova::cso || f.kimenet == Hova::olvasoNelkuliCso) ::pipe2(ki, O_CLOEXEC);
+  const bool cso = f.kimenet == Hova::cso || f.kimenet == Hova::olvasoNelkuliCso;
+  if ((cso && ::pipe2(ki, O_CLOEXEC) != 0) || ::pipe2(hiba, O_CLOEXEC) != 0) std::abort();
   if (f.kimenet == Hova::olvasoNelkuliCso) {  // gone before the program starts: no race
     ::close(ki[0]);
     ki[0] = -1;
   }
-  ::pipe2(hiba, O_CLOEXEC);
   const pid_t pid = ::fork();
   if (pid == 0) {
     if (::chdir(f.konyvtar.c_str()) != 0) ::_exit(127);

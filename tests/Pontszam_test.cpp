@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Nevek.h"
 #include "Osszevetes.h"
 #include "Parnazas.h"
 #include "Tokengyar.h"
@@ -22,7 +23,11 @@ struct Eset {
 };
 
 void PrintTo(const Eset& e, std::ostream* os) {
-  *os << '"' << e.token.substr(0, 40) << '"';
+  KiirEscapelve(e.token, os);
+}
+
+std::string EsetNev(const testing::TestParamInfo<Eset>& i) {
+  return TesztNev(i.param.token, i.index);
 }
 
 class PontszamOlvasas : public testing::TestWithParam<Eset> {};
@@ -62,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         Eset{"1ex", false, 0, 0}, Eset{"", false, 0, 0}, Eset{"x", false, 0, 0},
         Eset{"-", false, 0, 0}, Eset{"+", false, 0, 0}, Eset{".", false, 0, 0},
         Eset{"-.", false, 0, 0}, Eset{"+-1", false, 0, 0}, Eset{".e5", false, 0, 0},
-        Eset{"inf", false, 0, 0}, Eset{"nan", false, 0, 0}, Eset{",5", false, 0, 0}));
+        Eset{"inf", false, 0, 0}, Eset{"nan", false, 0, 0}, Eset{",5", false, 0, 0}),
+    EsetNev);
 
 INSTANTIATE_TEST_SUITE_P(
     Tartomany, PontszamOlvasas,
@@ -90,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         Eset{"1.000000059604644775390625" + std::string(500, '0') + "1", true, 0x1.000002p0f, 527},
         Eset{"0." + std::string(300, '0') + "1e301", true, 1.0f, 307},
         Eset{"1" + std::string(300, '0') + "e-300", true, 1.0f, 306}, Eset{"0.1", true, 0.1f, 3},
-        Eset{"123456789012345678901234567890", true, 1.2345679e29f, 30}));
+        Eset{"123456789012345678901234567890", true, 1.2345679e29f, 30}),
+    EsetNev);
 
 // Every token the generator makes, read like strtof reads the same greedy token: same success,
 // same bits (sign of zero included) and the same bytes taken.

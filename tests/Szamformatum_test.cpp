@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "Nevek.h"
 #include "Osszevetes.h"
 
 namespace {
@@ -30,6 +31,10 @@ void PrintTo(const Eset& e, std::ostream* os) {
   *os << e.harom;
 }
 
+std::string EsetNev(const testing::TestParamInfo<Eset>& i) {
+  return TesztNev(i.param.harom, i.index);
+}
+
 class SzamFormatum : public testing::TestWithParam<Eset> {};
 
 TEST_P(SzamFormatum, BothExponentWidths) {
@@ -46,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Eset{100000.0f, "100000", "100000"}, Eset{123456.7f, "123457", "123457"},
                     Eset{1e-4f, "0.0001", "0.0001"},
                     Eset{0.00012345678f, "0.000123457", "0.000123457"},
-                    Eset{3.14159265f, "3.14159", "3.14159"}, Eset{123456.0f, "123456", "123456"}));
+                    Eset{3.14159265f, "3.14159", "3.14159"}, Eset{123456.0f, "123456", "123456"}),
+    EsetNev);
 
 INSTANTIATE_TEST_SUITE_P(
     Kitevos, SzamFormatum,
@@ -60,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Eset{0x1p-149f, "1.4013e-045", "1.4013e-45"},
                     Eset{-0x1p-149f, "-1.4013e-045", "-1.4013e-45"},
                     Eset{1e-40f, "9.99995e-041", "9.99995e-41"}, Eset{1e30f, "1e+030", "1e+30"},
-                    Eset{1e10f, "1e+010", "1e+10"}));
+                    Eset{1e10f, "1e+010", "1e+10"}),
+    EsetNev);
 
 INSTANTIATE_TEST_SUITE_P(
     Kerekites, SzamFormatum,
@@ -74,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         // the exact binary value decides, not a shorter decimal
         Eset{0.15f, "0.15", "0.15"}, Eset{1.0000005f, "1", "1"}, Eset{1.0000006f, "1", "1"},
         Eset{2.0000048f, "2", "2"}, Eset{2.0000052f, "2.00001", "2.00001"},
-        Eset{std::bit_cast<float>(0x3F7FFFFFu), "1", "1"}));
+        Eset{std::bit_cast<float>(0x3F7FFFFFu), "1", "1"}),
+    EsetNev);
 
 TEST(SzamFormatumKulonleges, Infinities) {
   EXPECT_EQ(Szoveg(INFINITY, 3), "inf");

@@ -171,7 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
              .sigpipeElnyelve = true}),
     [](const auto& i) { return std::string(i.param.nev); });
 
-class KitevoJegyek : public testing::TestWithParam<std::pair<std::optional<std::string>, bool>> {};
+using KitevoEset = std::pair<std::optional<std::string>, bool>;
+
+class KitevoJegyek : public testing::TestWithParam<KitevoEset> {};
 
 TEST_P(KitevoJegyek, FirstCharacterZeroToTwoGivesTwoDigits) {
   const auto& [ertek, ketto] = GetParam();
@@ -196,7 +198,13 @@ INSTANTIATE_TEST_SUITE_P(Ertekek, KitevoJegyek,
                                          std::pair{std::optional<std::string>{"2"}, true},
                                          std::pair{std::optional<std::string>{"2abc"}, true},
                                          std::pair{std::optional<std::string>{"3"}, false},
-                                         std::pair{std::optional<std::string>{"x"}, false}));
+                                         std::pair{std::optional<std::string>{"x"}, false}),
+                         [](const auto& i) {
+                           const auto& ertek = i.param.first;
+                           return !ertek           ? std::string("Unset")
+                                  : ertek->empty() ? std::string("Empty")
+                                                   : "Value_" + *ertek;
+                         });
 
 // Reads from fd up to and including the next line feed, waiting at most ten seconds.
 std::string KovetkezoSor(int fd) {

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # What an install delivers, checked as a user would find it.
-#   telepites_test.sh telepites BUILD SOURCE   cmake --install into a staging directory
-#   telepites_test.sh csomag BUILD SOURCE      the Debian package, built and unpacked
-# Either way: the installed program reports the example data exactly, and the manual page is
-# in place and renders without warnings.
+#   telepites_test.sh telepites BUILD SOURCE HARDENED   make install's cmake --install into a staging
+#                                              directory, then make uninstall, which must leave
+#                                              no file behind
+#   telepites_test.sh csomag BUILD SOURCE HARDENED      the Debian package, built, unpacked and linted
+# Either way: the installed program reports the example data exactly, is hardened when HARDENED
+# is ON (PIE, read-only relocations bound at start; lintian finds no hardening tag), and the
+# manual page is in place and renders without warnings.
 set -euo pipefail
-mod=$1 build=$2 forras=$3
+mod=$1 build=$2 forras=$3 vedett=${4:-ON}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 hiba() { echo "FAIL: $*" >&2; exit 1; }
@@ -24,7 +27,10 @@ case $mod in
     [[ $fuggoseg == *libc6* && $fuggoseg == *libstdc++6* ]] || hiba "Depends is '$fuggoseg'"
     [ -f "$gyoker/share/doc/osszesito/copyright" ] || hiba "no copyright file"
     if command -v lintian >/dev/null; then
-      lintian --fail-on error "$deb" || hiba "lintian reports errors"
+      lintian --fail-on error --display-info "$deb" >"$tmp/lintian" || hiba "lintian reports errors"
+      minta='copyright'
+      [ "$vedett" = ON ] && minta='hardening-|copyright'
+      ! grep -E "$minta" "$tmp/lintian" || hiba "lintian reports the tags above"
     else
       echo "lintian is not installed: package not linted"
     fi
@@ -33,6 +39,11 @@ case $mod in
 esac
 
 [ -x "$gyoker/bin/osszesito" ] || hiba "no program at $gyoker/bin/osszesito"
+if [ "$vedett" = ON ] && command -v readelf >/dev/null; then
+  readelf -d "$gyoker/bin/osszesito" | grep -q 'BIND_NOW' || hiba "not linked with -z now"
+  readelf -l "$gyoker/bin/osszesito" | grep -q 'GNU_RELRO' || hiba "not linked with -z relro"
+  readelf -h "$gyoker/bin/osszesito" | grep -q 'Position-Independent' || hiba "not a PIE"
+fi
 mkdir "$tmp/futas"
 cp "$forras/examples/adat.txt" "$tmp/futas/"
 printf 'Alfa : 17.25\nBeta : 20.25\nGamma : 6\n' >"$tmp/vart"
@@ -49,4 +60,9 @@ if command -v mandoc >/dev/null; then
   zcat "$oldal" | mandoc -T lint -W warning || hiba "mandoc warns"
 fi
 MANWIDTH=80 man -l "$oldal" 2>/dev/null | grep -q 'Hibas fajl' || hiba "the page does not render"
+if [ "$mod" = telepites ]; then
+  make -s -C "$forras" uninstall BUILD="$build" DESTDIR="$tmp/stage" PREFIX=/usr/local >/dev/null
+  maradt=$(find "$tmp/stage" -type f)
+  [ -z "$maradt" ] || hiba "make uninstall left: $maradt"
+fi
 echo "$mod: program and manual page as expected under $gyoker"

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "../tests/Referencia.h"
 #include "Parhuzamos.h"
+#include "Referencia.h"
 #include "Szamformatum.h"
 
 int main() {

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "../tests/Osszevetes.h"
-#include "../tests/Parnazas.h"
-#include "../tests/Tokengyar.h"
+#include "Osszevetes.h"
 #include "Parhuzamos.h"
+#include "Parnazas.h"
 #include "Pontszam.h"
+#include "Tokengyar.h"
 
 int main(int argc, char** argv) {
   const std::uint64_t n = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 100000000;
