@@ -18,17 +18,8 @@
 
 namespace {
 
-class FuzzFelsorolo : public Felsorolo {
- public:
-  explicit FuzzFelsorolo(MemoriaForras& m) { f.Nyit(m.Forras()); }
-};
-
 void Ellenoriz(bool feltetel) {
   if (!feltetel) std::abort();
-}
-
-bool Ures(char c) {
-  return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
 }
 
 }  // namespace
@@ -42,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   std::vector<std::string> nevek;
   {
     MemoriaForras m{szoveg, darab};
-    FuzzFelsorolo t(m);
+    Felsorolo t;
+    t.Nyit(m.Forras());
     for (t.First(); !t.End(); t.Next()) {
       const Versenyzo v = t.Current();
       nevek.emplace_back(v.nev);
@@ -73,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   const char* const eleje = parnazott.data();
   const char* const vege = eleje + szoveg.size();
   for (const char* p = eleje; p != vege; ++p) {
-    if (p != eleje && !Ures(p[-1])) continue;
+    if (p != eleje && !ReferenciaUres(p[-1])) continue;
     Ellenoriz(PontszamEgyezik(p, vege));
   }
   return 0;

@@ -1,4 +1,6 @@
-// The competitors of the data file, one per line, as an enumerator: First, Next, End, Current.
+// The competitors of the data file, one per line, as an enumerator. It follows the sequential
+// input file pattern: a read operation (Read) gives a status (norm, abnorm) and a record per
+// call, and the enumerator built on it offers First, Next, End and Current.
 #pragma once
 
 #include <string>
@@ -28,6 +30,8 @@ class Felsorolo {
   // Opens adat.txt in the working directory; when that fails, says "Hibas fajl" on standard
   // error and ends the process with status 1.
   void Nyit();
+  // Reads from the given source instead of adat.txt: the seam for tests and the fuzz target.
+  void Nyit(Bemenet::Forras forras) { f.Nyit(forras); }
   void Zar();
 
   // Reads the next line of x into dx and sets sx: norm with a record, abnorm when no line is left.

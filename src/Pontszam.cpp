@@ -12,6 +12,9 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "digits are read eight bytes at a time");
 
+// The powers of ten that are exact floats: 10^10 = 5^10 * 2^10 and 5^10 < 2^24, 5^11 > 2^24.
+constexpr float kTizF[11] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
 constexpr std::uint64_t kTiz[20] = {1,
                                     10,
                                     100,
@@ -90,7 +93,7 @@ struct Jegygyujto {
 };
 
 // Reads the digits from p, eight at a time, and returns where they end.
-const char* Jegyek(const char* p, Jegygyujto& g) {
+const char* JegyekVege(const char* p, Jegygyujto& g) {
   for (;;) {
     const std::uint64_t x = Nyolc(p);
     const int n = std::countr_zero(NemJegy(x)) >> 3;
@@ -107,13 +110,13 @@ Jegygyujto Ertekesek(const char* a, const char* b, const char* c, const char* d)
   while (a != b && *a == '0') ++a;
   Jegygyujto g;
   if (a != b) {
-    Jegyek(a, g);
+    JegyekVege(a, g);
     a = c;
   } else {
     a = c;
     while (a != d && *a == '0') ++a;
   }
-  Jegyek(a, g);
+  JegyekVege(a, g);
   return g;
 }
 
@@ -139,7 +142,7 @@ std::uint32_t KozeliBitek(u128 v, bool tobb, int k) {
 // each worth less than one unit of f. So unless f's bits between bit 1 and the round bit are all
 // zeros or all ones, V has f's bits down to the round bit and a nonzero rest below it. Exact
 // binary values (5^p divides w) always land in doubt, as do a few in 2^37 of the others.
-bool EgySzorzattal(std::uint64_t w, int p, std::uint32_t& u) {
+bool BitekEgySzorzattal(std::uint64_t w, int p, std::uint32_t& u) {
   const Reciprok& r = kReciprok[p];
   const int lz = std::countl_zero(w);
   const auto f =
@@ -238,8 +241,6 @@ bool SzabvanyErtek(const char* p, const char* vege, std::int64_t q, float& z) {
   } else if (!csonka && w <= (1u << 24) && tizes >= -10 && tizes <= 10) {
     // w and 10^|tizes| are exact floats (5^10 < 2^24), so one correctly rounded operation gives
     // the value.
-    static constexpr float kTizF[11] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                        1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
     const auto f = static_cast<float>(w);
     ertek = tizes >= 0 ? f * kTizF[tizes] : f / kTizF[-tizes];
   } else {
@@ -247,7 +248,7 @@ bool SzabvanyErtek(const char* p, const char* vege, std::int64_t q, float& z) {
     // alike, that is the result.
     auto bitek = [tizes](std::uint64_t v, std::uint32_t& u) {
       return (tizes < 0 && tizes >= -kReciprokMax &&
-              EgySzorzattal(v, static_cast<int>(-tizes), u)) ||
+              BitekEgySzorzattal(v, static_cast<int>(-tizes), u)) ||
              TizesBitek(v, tizes, u);
     };
     std::uint32_t u, u2;
@@ -320,7 +321,6 @@ Pontszam OlvasPontszam(const char* const p) {
       const std::uint64_t w = Ertek(vanPont ? (x & elott) | ((x >> 8) & ~elott) : x, n);
       const auto zaro = static_cast<unsigned char>(q[vege]);
       if ((vege < 8 || static_cast<unsigned char>(zaro - '0') >= 10) && (zaro | 0x20) != 'e') {
-        static constexpr float kTizF[8] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
         const float f = static_cast<float>(w) / kTizF[vege - pont - vanPont];
         return {q + vege, elso == '-' ? -f : f};
       }

@@ -68,6 +68,40 @@ Hanyados Osztas(std::uint32_t m, int k, int p) {
   return {static_cast<std::uint64_t>(Jobbra(v.fent, t - 64)), felBit ? 1 : -1, false};
 }
 
+// floor(e * log10 2) as (e * 78913) >> 18: 78913 / 2^18 exceeds log10 2 by less than 4e-7, too
+// little to reach the next integer for any |e| below 1650 (Ryu uses the same constant); the
+// static_assert below checks it exactly for every float's e, -149 to 127.
+constexpr int AlsoTizesKitevo(int e) {
+  return (e * 78913) >> 18;
+}
+
+// Whether 10^X <= 2^e < 10^(X + 1) for X = AlsoTizesKitevo(e): each side as 5^i * 2^j, the
+// powers of two cancelled, compared in 128 bits (the largest side is 5^45 or 2^104).
+constexpr bool TizesKitevoPontos(int e) {
+  auto legfeljebb = [](int x5, int x2, int y5, int y2) {  // 5^x5 * 2^x2 <= 5^y5 * 2^y2
+    const int kozos = x2 < y2 ? x2 : y2;
+    x2 -= kozos, y2 -= kozos;
+    const int ot = x5 < y5 ? x5 : y5;
+    x5 -= ot, y5 -= ot;
+    return (kOt[x5] << x2) <= (kOt[y5] << y2);
+  };
+  const int X = AlsoTizesKitevo(e);
+  // 10^X = 5^X * 2^X; a negative power moves to the other side.
+  const bool alul =
+      X >= 0 ? legfeljebb(X, X, 0, e > 0 ? e : 0) && e >= 0 : legfeljebb(0, e < 0 ? -e : 0, -X, -X);
+  const int Y = X + 1;
+  const bool felul =
+      Y > 0 ? !legfeljebb(Y, Y, 0, e > 0 ? e : 0) : !legfeljebb(0, e < 0 ? -e : 0, -Y, -Y);
+  return alul && felul;
+}
+
+static_assert([] {
+  for (int e = -149; e <= 127; ++e) {
+    if (!TizesKitevoPontos(e)) return false;
+  }
+  return true;
+}());
+
 constexpr char kKetJegy[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -107,7 +141,7 @@ char* Formaz(float x, int kitevoJegyek, char* hova) {
   // first guess is never too high and at most one too low; the six-digit quotient
   // x * 10^(5 - X) then says which (below 10^6, or one digit too many).
   const int e = b.k + 31 - std::countl_zero(b.m);
-  int X = (e * 78913) >> 18;  // floor(e * log10 2) for |e| <= 1650, beyond every float's e
+  int X = AlsoTizesKitevo(e);
   const int s = 5 - X;
   Hanyados h = s >= 0 ? Szorzas(b.m, b.k, s) : Osztas(b.m, b.k, -s);
   if (h.q >= 1000000) {  // one digit too many: drop it into the rest

@@ -11,6 +11,7 @@
 
 #include "MemoriaForras.h"
 #include "Nevek.h"
+#include "Referencia.h"
 
 namespace {
 
@@ -81,6 +82,20 @@ INSTANTIATE_TEST_SUITE_P(
                     SorEset{"A\0B\x80\xFF 2"s, {"A\0B\x80\xFF"s, {2}}}, SorEset{"", {"", {}}},
                     SorEset{" \t\r", {"", {}}}, SorEset{"Csak", {"Csak", {}}}),
     [](const auto& i) { return TesztNev(i.param.sor, i.index); });
+
+// Every byte but the line feed between a name and a score: whitespace exactly where the C
+// library's isspace says so, in the "C" locale; every other byte (0x08, 0x0E to 0x1F, 0x7F,
+// 0x85, 0xA0, NUL...) stays part of the word.
+TEST(Sorok, WhitespaceIsExactlyTheSixBytes) {
+  for (int b = 0; b < 256; ++b) {
+    if (b == '\n') continue;
+    const char c = static_cast<char>(b);
+    const std::vector<Sor> vart = ReferenciaUres(c)
+                                      ? std::vector<Sor>{{"A", {1}}}
+                                      : std::vector<Sor>{{std::string("A") + c + "1", {}}};
+    EXPECT_EQ(Rekordok(std::string("A") + c + "1\n"), vart) << "byte " << b;
+  }
+}
 
 TEST(Sorok, EndOfDataGivesNoExtraRecord) {
   EXPECT_EQ(Rekordok(""), std::vector<Sor>{});
@@ -154,12 +169,6 @@ TEST(Sorok, ReadErrorIsNotTheEndOfTheData) {
   EXPECT_TRUE(x.Hibas());
 }
 
-// An enumerator over a data source in memory.
-class TesztFelsorolo : public Felsorolo {
- public:
-  explicit TesztFelsorolo(MemoriaForras& m) { f.Nyit(m.Forras()); }
-};
-
 std::uint32_t Bitek(float x) {
   return std::bit_cast<std::uint32_t>(x);
 }
@@ -177,7 +186,8 @@ class Osszeg : public testing::TestWithParam<OsszegEset> {};
 
 TEST_P(Osszeg, LeftToRightInSinglePrecision) {
   MemoriaForras m{"X " + GetParam().pontok + "\n"};
-  TesztFelsorolo t(m);
+  Felsorolo t;
+  t.Nyit(m.Forras());
   t.First();
   ASSERT_FALSE(t.End());
   const Versenyzo v = t.Current();
@@ -199,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(Osszegek, Osszeg,
 
 TEST(Felsorolas, WalksEveryLineAndCurrentChangesNothing) {
   MemoriaForras m{"Alfa 5.5 5.75 6.0\nBeta 4.25 5 5.5 5.5\n"};
-  TesztFelsorolo t(m);
+  Felsorolo t;
+  t.Nyit(m.Forras());
   t.First();
   ASSERT_FALSE(t.End());
   const Versenyzo a = t.Current(), b = t.Current();
@@ -218,7 +229,8 @@ TEST(Felsorolas, WalksEveryLineAndCurrentChangesNothing) {
 
 TEST(Felsorolas, EmptyDataEndsAtFirst) {
   MemoriaForras m{""};
-  TesztFelsorolo t(m);
+  Felsorolo t;
+  t.Nyit(m.Forras());
   t.First();
   EXPECT_TRUE(t.End());
 }
@@ -226,7 +238,8 @@ TEST(Felsorolas, EmptyDataEndsAtFirst) {
 // Reads every record of data that fails with a read error after its last byte.
 void OlvasHibaig() {
   MemoriaForras m{"A 1\nB 2\n", 4, true};
-  TesztFelsorolo t(m);
+  Felsorolo t;
+  t.Nyit(m.Forras());
   for (t.First(); !t.End(); t.Next()) {
   }
 }

@@ -99,6 +99,70 @@ INSTANTIATE_TEST_SUITE_P(
         Eset{"123456789012345678901234567890", true, 1.2345679e29f, 30}),
     EsetNev);
 
+// Where one way of converting hands over to another, each side of the seam, checked against
+// strtof: the short path's seven digits and eight bytes, the digits a 64-bit integer holds (19,
+// and 20 at and above 2^64), the exact float operation's bounds (w at 2^24, exponents of 10
+// and 11), the one-product path's decimal exponents (-64 and -65, 38 and 39 for 19 digits),
+// the exact binary values it hands on (5^27 and 5^28 dividing w), the least normal float, and
+// the overflow threshold.
+TEST(PontszamVarratok, EachSideAgreesWithStrtof) {
+  const char* const kVarratok[] = {"1234567",
+                                   "12345678",
+                                   "1.234567",
+                                   "12.34567",
+                                   "1.2345678",
+                                   "123456.7",
+                                   "1234567.",
+                                   ".1234567",
+                                   "1234567e1",
+                                   "1.23456e1",
+                                   "1234567890123456789",
+                                   "9999999999999999999",
+                                   "18446744073709551615",
+                                   "18446744073709551616",
+                                   "99999999999999999999",
+                                   "1.234567890123456789",
+                                   "1.2345678901234567890",
+                                   "0.1234567890123456789",
+                                   "0.00000000000000000001234567890123456789",
+                                   "16777216e10",
+                                   "16777217e10",
+                                   "16777216e-10",
+                                   "16777217e-10",
+                                   "16777216e11",
+                                   "16777216e-11",
+                                   "1e10",
+                                   "1e-10",
+                                   "1e11",
+                                   "1e-11",
+                                   "1234567890123456789e-64",
+                                   "1234567890123456789e-65",
+                                   "9999999999999999999e-65",
+                                   "1234567890123456789e19",
+                                   "1234567890123456789e20",
+                                   "3402823466385288598e20",
+                                   "7450580596923828125e-27",
+                                   "14901161193847656250e-28",
+                                   "745058059692382812.5e-26",
+                                   "1.1754942807573642917e-38",
+                                   "1.17549428e-38",
+                                   "1.17549435e-38",
+                                   "1.1754943508e-38",
+                                   "3.4028235677973366e38",
+                                   "3.4028235677973367e38",
+                                   "340282356779733661637539395458142568447",
+                                   "340282356779733661637539395458142568448",
+                                   "7.0064923216240854e-46",
+                                   "7.0064923216240853e-46",
+                                   "1.4012984643248171e-45"};
+  for (const char* v : kVarratok) {
+    const std::string t = Parnazva(v);
+    std::string miert;
+    EXPECT_TRUE(PontszamEgyezik(t.data(), t.data() + std::string(v).size(), &miert))
+        << v << ": " << miert;
+  }
+}
+
 // Every token the generator makes, read like strtof reads the same greedy token: same success,
 // same bits (sign of zero included) and the same bytes taken.
 TEST(PontszamOsszevetes, AgreesWithStrtofOnAdversarialTokens) {

@@ -1,12 +1,19 @@
-// Independent references built on the C library: the six-digit format from snprintf's %.6g, and
-// the score reader from strtof over the same greedy token.
+// Independent references built on the C library: whitespace from isspace, the six-digit format
+// from snprintf's %.6g, and the score reader from strtof over the same greedy token.
 #pragma once
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+// Whitespace as the C library's isspace knows it in the "C" locale, the program's never set:
+// space, tab, line feed, vertical tab, form feed and carriage return.
+inline bool ReferenciaUres(char c) {
+  return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 
 // A %g text with its exponent filled to at least `kitevoJegyek` digits.
 inline std::string KitevoSzelesites(std::string s, int kitevoJegyek) {
