@@ -1,14 +1,16 @@
 // Micro-benchmarks, each side by side with the standard library on the same inputs in the same
 // run: reading one score of every shape (std::from_chars) and formatting one total
 // (std::to_chars, general, 6 digits); and reading and parsing a whole data file (no output).
-// The table at the end gives the medians and their ratios.
+// The table at the end times each pair again in alternating rounds and gives the medians and
+// the median of their ratios.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -115,18 +117,24 @@ void SzabvanyFormaz(benchmark::State& state, const std::vector<float>& x) {
   }
 }
 
-// Keeps each benchmark's median time per iteration for the table at the end.
-class Medianok : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-        ido[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
+// One round of a side-by-side pair: 16 passes over the 4096 inputs, in ns per call; the
+// results' bits are folded together so that no call can be left out.
+template <class F>
+double NsHivasonkent(F f) {
+  std::uint32_t osszeg = 0;
+  const auto kezdet = std::chrono::steady_clock::now();
+  for (int menet = 0; menet < 16; ++menet) {
+    for (std::size_t i = 0; i < 4096; ++i) osszeg ^= std::bit_cast<std::uint32_t>(f(i));
   }
-  std::map<std::string, double> ido;
-};
+  const auto ido = std::chrono::steady_clock::now() - kezdet;
+  benchmark::DoNotOptimize(osszeg);
+  return std::chrono::duration<double, std::nano>(ido).count() / (16 * 4096);
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
 
 }  // namespace
 
@@ -145,21 +153,56 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((std::string("format/") + nev).c_str(), SajatFormaz, *x);
     benchmark::RegisterBenchmark((std::string("to_chars/") + nev).c_str(), SzabvanyFormaz, *x);
   }
-  Medianok m;
-  benchmark::RunSpecifiedBenchmarks(&m);
+  benchmark::RunSpecifiedBenchmarks();
 
+  // The table: each pair timed in alternating rounds on the same inputs, so that a slower
+  // spell of a shared machine falls on both sides alike; medians of the rounds and of their
+  // ratios.
   std::printf(
-      "\nside by side, median ns per call        osszesito   standard   standard/osszesito\n");
-  auto sor = [&](const std::string& mit, const std::string& sajat, const std::string& szabvany) {
-    if (!m.ido.count(sajat) || !m.ido.count(szabvany)) return;
-    std::printf("%-38s %10.1f %10.1f %12.2f\n", mit.c_str(), m.ido[sajat], m.ido[szabvany],
-                m.ido[szabvany] / m.ido[sajat]);
+      "\nside by side, alternating rounds, median ns per call   osszesito   standard   "
+      "standard/osszesito\n");
+  auto sor = [](const std::string& mit, auto sajat, auto szabvany) {
+    std::vector<double> a, b, arany;
+    for (int kor = 0; kor < 41; ++kor) {
+      const double x = sajat(), y = szabvany();
+      a.push_back(x);
+      b.push_back(y);
+      arany.push_back(y / x);
+    }
+    std::printf("%-52s %10.1f %10.1f %12.2f\n", mit.c_str(), Median(a), Median(b), Median(arany));
   };
-  for (const Alak& a : kAlakok) {
-    sor(std::string("read ") + a.nev + " (" + a.pelda + ")", std::string("read/") + a.nev,
-        std::string("from_chars/") + a.nev);
+  for (std::size_t k = 0; k < std::size(kAlakok); ++k) {
+    const auto& t = tokenek[k];
+    sor(
+        std::string("read ") + kAlakok[k].nev + " (" + kAlakok[k].pelda + ")",
+        [&] {
+          return NsHivasonkent([&](std::size_t i) { return OlvasPontszam(t[i].data()).ertek; });
+        },
+        [&] {
+          return NsHivasonkent([&](std::size_t i) {
+            float z = 0;
+            std::from_chars(t[i].data(), t[i].data() + t[i].size(), z);
+            return z;
+          });
+        });
   }
-  sor("format a typical total", "format/typical_total", "to_chars/typical_total");
-  sor("format any float", "format/any_float", "to_chars/any_float");
+  for (const auto& [nev, x] :
+       {std::pair{"format a typical total", &tipikus}, {"format any float", &barmely}}) {
+    sor(
+        nev,
+        [&] {
+          return NsHivasonkent([&](std::size_t i) {
+            char b[kFormazMax];
+            return static_cast<float>(Formaz((*x)[i], 3, b) - b);
+          });
+        },
+        [&] {
+          return NsHivasonkent([&](std::size_t i) {
+            char b[32];
+            return static_cast<float>(
+                std::to_chars(b, b + sizeof b, (*x)[i], std::chars_format::general, 6).ptr - b);
+          });
+        });
+  }
   benchmark::Shutdown();
 }
