@@ -6,8 +6,13 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 GENERATOR := $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
 B := $(abspath $(BUILD))
+# Windows: Debian's MinGW-w64 cross compiler and Wine, when installed.
+MINGW := $(shell command -v x86_64-w64-mingw32-g++-posix 2>/dev/null)
+WINE := $(firstword $(shell command -v wine64 2>/dev/null) $(wildcard /usr/lib/wine/wine64))
+WINESERVER := $(firstword $(shell command -v wineserver 2>/dev/null) $(wildcard /usr/lib/wine/wineserver64))
+WINDOWS := -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: help all run install uninstall package test bench verify fuzz clean
+.PHONY: help all run install uninstall package test bench verify fuzz windows windows-test clean
 
 help:
 	@echo 'make run        build the program alone and print the report for examples/adat.txt'
@@ -19,6 +24,8 @@ help:
 	@echo 'make bench      the micro-benchmarks and the whole-process table (data in $$TMPDIR)'
 	@echo 'make verify     every float through the number format, 10^8 tokens through the reader'
 	@echo 'make fuzz       the fuzzer (clang) for SECONDS=$(SECONDS) seconds from the seed corpus'
+	@echo 'make windows    cross-build osszesito.exe for 64-bit Windows (MinGW-w64)'
+	@echo 'make windows-test  cross-build the tests and run them under Wine'
 	@echo 'make clean      remove BUILD and the other build directories beside it'
 
 # The program alone needs only CMake and a C++20 compiler: no test framework.
@@ -60,6 +67,31 @@ test:
 	  -DOSSZESITO_WERROR=ON -DOSSZESITO_SANITIZE=ON
 	cmake --build $(B)-asan -j $(JOBS)
 	ctest --test-dir $(B)-asan --output-on-failure -j $(JOBS)
+	@if [ -n "$(MINGW)" ] && [ -n "$(WINE)" ]; then \
+	  echo '== Windows build, tests under Wine =='; $(MAKE) --no-print-directory windows-test; \
+	else \
+	  echo '== Windows build skipped: it needs g++-mingw-w64-x86-64-posix and wine64 =='; \
+	  [ -z "$$OSSZESITO_WINDOWS_KELL" ]; \
+	fi
+
+# osszesito.exe: statically linked, it needs no DLL beyond the system's.
+windows:
+	cmake -S . -B $(B)-windows $(GENERATOR) $(WINDOWS) -DBUILD_TESTING=OFF
+	cmake --build $(B)-windows -j $(JOBS) --target osszesito
+
+# The unit tests, the fuzz corpus and the Windows end-to-end cases under Wine: one prefix, made
+# before the build lists the tests, and one wineserver for the whole run, stopped after it.
+windows-test: export WINEDEBUG := -all
+windows-test: export WINEPREFIX := $(B)-windows-test/wineprefix
+windows-test:
+	cmake -S . -B $(B)-windows-test $(GENERATOR) $(WINDOWS) -DOSSZESITO_WERROR=ON
+	mkdir -p $$WINEPREFIX
+	$(WINESERVER) -k 2>/dev/null || true
+	$(WINESERVER) -p
+	$(WINE) cmd /c exit >/dev/null 2>&1 || true
+	cmake --build $(B)-windows-test -j $(JOBS) || { $(WINESERVER) -k; exit 1; }
+	ctest --test-dir $(B)-windows-test --output-on-failure -j $(JOBS); \
+	  r=$$?; $(WINESERVER) -k; exit $$r
 
 # The long proofs: every float through the number format, 10^8 tokens through the reader.
 verify:

@@ -1,10 +1,8 @@
 #include "Bemenet.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
+
+#include "Rendszer.h"
 
 namespace {
 
@@ -12,25 +10,14 @@ namespace {
 constexpr std::size_t kBlokk = 256 * 1024;
 
 long OlvasFajlbol(void* ctx, char* hova, std::size_t n) {
-  const int fd = *static_cast<int*>(ctx);
-  for (;;) {
-    const ssize_t r = ::read(fd, hova, n);
-    if (r >= 0 || errno != EINTR) return r;
-  }
+  return AdatfajlOlvas(*static_cast<int*>(ctx), hova, n);
 }
 
 }  // namespace
 
 bool Bemenet::Nyit(const char* nev) {
   Zar();
-  fd = ::open(nev, O_RDONLY | O_CLOEXEC);
-  if (fd >= 0 && fd <= STDERR_FILENO) {
-    // A closed standard descriptor was given to the data file: move it above them, so that
-    // writing to a closed standard output fails as itself instead of reaching the data file.
-    const int fent = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-    ::close(fd);
-    fd = fent;
-  }
+  fd = AdatfajlNyit(nev);
   if (fd < 0) return false;
   forras = {&fd, OlvasFajlbol};
   nyitva = true;
@@ -44,7 +31,7 @@ void Bemenet::Nyit(Forras f) {
 }
 
 void Bemenet::Zar() {
-  if (fd >= 0) ::close(fd);
+  if (fd >= 0) AdatfajlZar(fd);
   fd = -1;
   nyitva = false;
   vege = hiba = false;

@@ -1,29 +1,15 @@
 #include "Kimenet.h"
 
-#include <sys/uio.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include "Rendszer.h"
 
 namespace {
 
 long IrSzabvanyosra(void*, std::string_view a, std::string_view b) {
-  for (;;) {
-    ssize_t r;
-    if (b.empty()) {
-      r = ::write(STDOUT_FILENO, a.data(), a.size());
-    } else {
-      iovec v[2] = {{const_cast<char*>(a.data()), a.size()},
-                    {const_cast<char*>(b.data()), b.size()}};
-      r = ::writev(STDOUT_FILENO, v, 2);
-    }
-    if (r >= 0 || errno != EINTR) return r;
-  }
+  return SzabvanyosKimenetIr(a, b);
 }
 
 bool ZarSzabvanyost(void*) {
-  // Linux releases the descriptor even when close is interrupted.
-  return ::close(STDOUT_FILENO) == 0 || errno == EINTR;
+  return SzabvanyosKimenetZar();
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+#include "Rendszer.h"
+
+#include <cerrno>
+
+#ifdef _WIN32
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstring>
+#include <string>
+
+int AdatfajlNyit(const char* nev) {
+  return ::_open(nev, _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+}
+
+long AdatfajlOlvas(int fd, char* hova, std::size_t n) {
+  const unsigned legfeljebb = n < (1u << 30) ? static_cast<unsigned>(n) : 1u << 30;
+  return ::_read(fd, hova, legfeljebb);
+}
+
+void AdatfajlZar(int fd) {
+  ::_close(fd);
+}
+
+// Standard output is switched to binary and the line's carriage return added here, so that the
+// count of bytes taken is the caller's own; the line goes out with one write.
+long SzabvanyosKimenetIr(std::string_view a, std::string_view b) {
+  static const bool binaris = ::_setmode(1, _O_BINARY) != -1;
+  if (!binaris) return -1;
+  std::string_view utolso = b.empty() ? a : b;
+  const bool lf = !utolso.empty() && utolso.back() == '\n';
+  char rovid[4096];
+  std::string hosszu;
+  const std::size_t n = a.size() + b.size() + (lf ? 1 : 0);
+  char* sor = rovid;
+  if (n > sizeof rovid) {
+    hosszu.resize(n);
+    sor = hosszu.data();
+  }
+  std::memcpy(sor, a.data(), a.size());
+  std::memcpy(sor + a.size(), b.data(), b.size());
+  if (lf) {
+    sor[n - 2] = '\r';
+    sor[n - 1] = '\n';
+  }
+  for (std::size_t kesz = 0; kesz < n;) {
+    const int r = ::_write(1, sor + kesz, static_cast<unsigned>(n - kesz));
+    if (r <= 0) return -1;
+    kesz += static_cast<std::size_t>(r);
+  }
+  return static_cast<long>(a.size() + b.size());
+}
+
+bool SzabvanyosKimenetZar() {
+  return ::_close(1) == 0;
+}
+
+#else
+
+#include <fcntl.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+int AdatfajlNyit(const char* nev) {
+  int fd = ::open(nev, O_RDONLY | O_CLOEXEC);
+  if (fd >= 0 && fd <= STDERR_FILENO) {
+    // A closed standard descriptor was given to the data file: move it above them, so that
+    // writing to a closed standard output fails as itself instead of reaching the data file.
+    const int fent = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    ::close(fd);
+    fd = fent;
+  }
+  return fd;
+}
+
+long AdatfajlOlvas(int fd, char* hova, std::size_t n) {
+  for (;;) {
+    const ssize_t r = ::read(fd, hova, n);
+    if (r >= 0 || errno != EINTR) return r;
+  }
+}
+
+void AdatfajlZar(int fd) {
+  ::close(fd);
+}
+
+// A short line as one write: the kernel takes that faster than a writev of two pieces.
+long SzabvanyosKimenetIr(std::string_view a, std::string_view b) {
+  for (;;) {
+    ssize_t r;
+    if (b.empty()) {
+      r = ::write(STDOUT_FILENO, a.data(), a.size());
+    } else {
+      iovec v[2] = {{const_cast<char*>(a.data()), a.size()},
+                    {const_cast<char*>(b.data()), b.size()}};
+      r = ::writev(STDOUT_FILENO, v, 2);
+    }
+    if (r >= 0 || errno != EINTR) return r;
+  }
+}
+
+bool SzabvanyosKimenetZar() {
+  // Linux releases the descriptor even when close is interrupted.
+  return ::close(STDOUT_FILENO) == 0 || errno == EINTR;
+}
+
+#endif
