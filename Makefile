@@ -24,7 +24,7 @@ help:
 	@echo 'make bench      the micro-benchmarks and the whole-process table (data in $$TMPDIR)'
 	@echo 'make verify     every float through the number format, 10^8 tokens through the reader'
 	@echo 'make fuzz       the fuzzer (clang) for SECONDS=$(SECONDS) seconds from the seed corpus'
-	@echo 'make windows    cross-build osszesito.exe for 64-bit Windows (MinGW-w64)'
+	@echo 'make windows    cross-build osszesito.exe for 64-bit Windows (MinGW-w64), and its zip'
 	@echo 'make windows-test  cross-build the tests and run them under Wine'
 	@echo 'make clean      remove BUILD and the other build directories beside it'
 
@@ -74,10 +74,12 @@ test:
 	  [ -z "$$OSSZESITO_WINDOWS_KELL" ]; \
 	fi
 
-# osszesito.exe: statically linked, it needs no DLL beyond the system's.
+# osszesito.exe, statically linked so that it needs no DLL beyond the system's, and the zip
+# that carries it: $(BUILD)-windows/osszesito-VERSION-win64.zip.
 windows:
 	cmake -S . -B $(B)-windows $(GENERATOR) $(WINDOWS) -DBUILD_TESTING=OFF
 	cmake --build $(B)-windows -j $(JOBS) --target osszesito
+	cd $(B)-windows && cpack -G ZIP
 
 # The unit tests, the fuzz corpus and the Windows end-to-end cases under Wine: one prefix, made
 # before the build lists the tests, and one wineserver for the whole run, stopped after it.
