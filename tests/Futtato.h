@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "JelentesEsetek.h"
+
 // A fresh temporary directory, removed with everything in it at the end of its scope.
 class TempKonyvtar {
  public:
@@ -36,8 +38,6 @@ class TempKonyvtar {
  private:
   std::filesystem::path utvonal;
 };
-
-enum class Hova { cso, fajl, devFull, zart, olvasoNelkuliCso };
 
 struct Futtatas {
   std::filesystem::path konyvtar = {};

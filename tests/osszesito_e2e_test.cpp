@@ -8,46 +8,17 @@
 #include <string>
 
 #include "Futtato.h"
+#include "JelentesEsetek.h"
 
 namespace {
 
 using namespace std::string_literals;
-
-const std::string kPelda = "Alfa 5.5 5.75 6.0\nBeta 4.25 5 5.5 5.5\nGamma 6\n";
-const std::string kPeldaJelentes = "Alfa : 17.25\nBeta : 20.25\nGamma : 6\n";
 
 #ifdef OSSZESITO_SZANITIZER
 constexpr bool kSzanitizerrel = true;
 #else
 constexpr bool kSzanitizerrel = false;
 #endif
-
-enum class Adat {
-  fajl,      // adat.txt holds the case's data
-  nincs,     // there is no adat.txt
-  konyvtar,  // adat.txt is a directory
-  nulla,     // adat.txt is a link to /dev/zero: one endless line
-  ritka,     // the case's data, then a hole of 1 GiB: one line of NUL bytes larger than memory
-};
-
-struct Eset {
-  const char* nev;
-  std::string adat = "";
-  std::string ki = "";
-  std::string hiba = "";
-  int statusz = 0;
-  Adat mi = Adat::fajl;
-  std::vector<std::string> argumentumok = {};
-  Hova kimenet = Hova::cso;  // where standard output goes
-  bool sigpipeElnyelve = false;
-  int jelzes = 0;  // the signal that should end the program, if any
-  rlim_t memoriaKorlat = RLIM_INFINITY;
-  rlim_t fajlMeretKorlat = RLIM_INFINITY;
-};
-
-void PrintTo(const Eset& e, std::ostream* os) {
-  *os << e.nev;
-}
 
 Eredmeny FuttatAdattal(const Eset& e) {
   TempKonyvtar d;
@@ -60,21 +31,16 @@ Eredmeny FuttatAdattal(const Eset& e) {
                  .argumentumok = e.argumentumok,
                  .kimenet = e.kimenet,
                  .sigpipeElnyelve = e.sigpipeElnyelve,
-                 .memoriaKorlat = e.memoriaKorlat,
-                 .fajlMeretKorlat = e.fajlMeretKorlat});
-}
-
-std::string Pontok(const std::string& elol, int egyesek, const std::string& hatul) {
-  std::string s = elol;
-  for (int i = 0; i < egyesek; ++i) s += " 1";
-  return s + hatul;
+                 .memoriaKorlat = e.memoriaKorlat != 0 ? e.memoriaKorlat : RLIM_INFINITY,
+                 .fajlMeretKorlat = e.fajlMeretKorlat != 0 ? e.fajlMeretKorlat : RLIM_INFINITY});
 }
 
 class Jelentes : public testing::TestWithParam<Eset> {};
 
 TEST_P(Jelentes, OutputErrorAndHowItEnds) {
   const Eset& e = GetParam();
-  if (kSzanitizerrel && e.memoriaKorlat != RLIM_INFINITY)
+  if (e.csak == Platform::windows) GTEST_SKIP() << "a case for Windows";
+  if (kSzanitizerrel && e.memoriaKorlat != 0)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
   const Eredmeny r = FuttatAdattal(e);
   EXPECT_EQ(r.ki, e.ki);
@@ -83,93 +49,8 @@ TEST_P(Jelentes, OutputErrorAndHowItEnds) {
   EXPECT_EQ(r.jelzes, e.jelzes);
 }
 
-constexpr rlim_t kMiB = 1 << 20;
-
-INSTANTIATE_TEST_SUITE_P(
-    Esetek, Jelentes,
-    testing::Values(
-        Eset{.nev = "Example", .adat = kPelda, .ki = kPeldaJelentes},
-        Eset{.nev = "LastLineWithoutLineFeed",
-             .adat = "Alfa 5.5 5.75 6.0\nGamma 6",
-             .ki = "Alfa : 17.25\nGamma : 6\n"},
-        Eset{.nev = "CarriageReturns",
-             .adat = "Alfa 5.5 5.75 6.0\r\nBeta 4.25 5 5.5 5.5\r\n",
-             .ki = "Alfa : 17.25\nBeta : 20.25\n"},
-        Eset{.nev = "EmptyFile"},
-        Eset{.nev = "MissingFile", .hiba = "Hibas fajl\n", .statusz = 1, .mi = Adat::nincs},
-        Eset{.nev = "DirectoryNamedLikeTheFile",
-             .hiba = "Hibas fajl\n",
-             .statusz = 1,
-             .mi = Adat::konyvtar},
-        Eset{.nev = "ArgumentsIgnored",
-             .adat = kPelda,
-             .ki = kPeldaJelentes,
-             .argumentumok = {"--help", "x.txt"}},
-        Eset{.nev = "NamesByteForByte",
-             .adat = "A\0B 1\n\xEF\xBB\xBFN\x80\xFF 2\n"s,
-             .ki = "A\0B : 1\n\xEF\xBB\xBFN\x80\xFF : 2\n"s},
-        Eset{.nev = "LinesWithoutNameOrScores",
-             .adat = "Alfa 1\n\n \t\nBig Team 5 6\n",
-             .ki = "Alfa : 1\n : 0\n : 0\nBig : 0\n"},
-        Eset{.nev = "ThousandScoresInOrder",
-             .adat = Pontok("Elol 16777216", 999, "\n") + Pontok("Hatul", 999, " 16777216\n"),
-             .ki = "Elol : 1.67772e+007\nHatul : 1.67782e+007\n"},
-        Eset{.nev = "NameLongerThanTheLineBuffer",
-             .adat = std::string(10000, 'N') + " 1.5 2\nB 1\n",
-             .ki = std::string(10000, 'N') + " : 3.5\nB : 1\n"},
-        Eset{.nev = "Overflow",
-             .adat = "A 3e38 3e38\nB -3e38 -3e38 5\n",
-             .ki = "A : inf\nB : -inf\n"},
-        Eset{.nev = "Notation",
-             .adat = "M 1000000\nK 0.00001\nT 0.0001\nN -0\n",
-             .ki = "M : 1e+006\nK : 1e-005\nT : 0.0001\nN : -0\n"},
-        // Out of memory: the lines before stay written, then the message and status 1.
-        Eset{.nev = "LineLargerThanMemory",
-             .adat = "A 1\nB 2\n",
-             .ki = "A : 1\nB : 2\n",
-             .hiba = "Nincs eleg memoria\n",
-             .statusz = 1,
-             .mi = Adat::ritka,
-             .memoriaKorlat = 64 * kMiB},
-        Eset{.nev = "DataFileIsDevZero",
-             .hiba = "Nincs eleg memoria\n",
-             .statusz = 1,
-             .mi = Adat::nulla,
-             .memoriaKorlat = 64 * kMiB},
-        // Where standard output goes: a regular file gets the same bytes; a write that fails
-        // is "Irasi hiba" and status 1, or the broken-pipe signal when that is at its default.
-        Eset{.nev = "ToRegularFile", .adat = kPelda, .ki = kPeldaJelentes, .kimenet = Hova::fajl},
-        Eset{.nev = "ToFullDisk",
-             .adat = kPelda,
-             .hiba = "Irasi hiba\n",
-             .statusz = 1,
-             .kimenet = Hova::devFull},
-        Eset{.nev = "ToFullDiskNothingToWrite", .kimenet = Hova::devFull},
-        Eset{.nev = "ToClosedOutput",
-             .adat = kPelda,
-             .hiba = "Irasi hiba\n",
-             .statusz = 1,
-             .kimenet = Hova::zart},
-        Eset{.nev = "ToClosedOutputNothingToWrite", .kimenet = Hova::zart},
-        // The file may hold 20 bytes: the second line is taken only in part, then refused.
-        Eset{.nev = "ToFileThatTakesPartOfALine",
-             .adat = kPelda,
-             .ki = kPeldaJelentes.substr(0, 20),
-             .hiba = "Irasi hiba\n",
-             .statusz = 1,
-             .kimenet = Hova::fajl,
-             .fajlMeretKorlat = 20},
-        Eset{.nev = "ToPipeWithoutReader",
-             .adat = kPelda,
-             .kimenet = Hova::olvasoNelkuliCso,
-             .jelzes = SIGPIPE},
-        Eset{.nev = "ToPipeWithoutReaderSigpipeIgnored",
-             .adat = kPelda,
-             .hiba = "Irasi hiba\n",
-             .statusz = 1,
-             .kimenet = Hova::olvasoNelkuliCso,
-             .sigpipeElnyelve = true}),
-    [](const auto& i) { return std::string(i.param.nev); });
+INSTANTIATE_TEST_SUITE_P(Esetek, Jelentes, testing::ValuesIn(JelentesEsetek()),
+                         [](const auto& i) { return std::string(i.param.nev); });
 
 using KitevoEset = std::pair<std::optional<std::string>, bool>;
 

@@ -1,0 +1,125 @@
+// FuttatoWindows: runs the built program as a Windows user would, in a directory of its own,
+// through CreateProcessW with pipes, and collects its standard output, standard error and exit
+// status.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "JelentesEsetek.h"
+
+// A fresh temporary directory, removed with everything in it at the end of its scope.
+class TempKonyvtar {
+ public:
+  TempKonyvtar() {
+    static int sorszam = 0;
+    utvonal =
+        std::filesystem::temp_directory_path() /
+        ("osszesito-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++sorszam));
+    std::filesystem::create_directories(utvonal);
+  }
+  ~TempKonyvtar() {
+    std::error_code hiba;
+    std::filesystem::remove_all(utvonal, hiba);
+  }
+  TempKonyvtar(const TempKonyvtar&) = delete;
+  TempKonyvtar& operator=(const TempKonyvtar&) = delete;
+
+  const std::filesystem::path& Utvonal() const { return utvonal; }
+  void Ir(const std::string& nev, const std::string& tartalom) const {
+    std::ofstream(utvonal / nev, std::ios::binary) << tartalom;
+  }
+
+ private:
+  std::filesystem::path utvonal;
+};
+
+struct Eredmeny {
+  std::string ki;
+  std::string hiba;
+  int statusz = -1;
+};
+
+// The program's path as Windows names it: a path from the build machine (under Wine) is on
+// drive Z:.
+inline std::wstring ProgramUtvonal() {
+  std::string p = OSSZESITO;
+  if (!p.empty() && p[0] == '/') p = "Z:" + p;
+  for (char& c : p) {
+    if (c == '/') c = '\\';
+  }
+  return std::wstring(p.begin(), p.end());
+}
+
+// Everything read from h until the writer is gone.
+inline std::string OlvasVegig(HANDLE h) {
+  std::string s;
+  char b[65536];
+  DWORD n;
+  while (ReadFile(h, b, sizeof b, &n, nullptr) && n > 0) s.append(b, n);
+  return s;
+}
+
+inline Eredmeny Futtat(const std::filesystem::path& konyvtar, const std::vector<std::string>& arg,
+                       Hova kimenet) {
+  SECURITY_ATTRIBUTES oroklodo{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  HANDLE kiOlvaso = nullptr, kiIro = nullptr, hibaOlvaso = nullptr, hibaIro = nullptr;
+  CreatePipe(&hibaOlvaso, &hibaIro, &oroklodo, 0);
+  SetHandleInformation(hibaOlvaso, HANDLE_FLAG_INHERIT, 0);
+  if (kimenet == Hova::cso || kimenet == Hova::olvasoNelkuliCso) {
+    CreatePipe(&kiOlvaso, &kiIro, &oroklodo, 0);
+    SetHandleInformation(kiOlvaso, HANDLE_FLAG_INHERIT, 0);
+    if (kimenet == Hova::olvasoNelkuliCso) {  // gone before the program starts: no race
+      CloseHandle(kiOlvaso);
+      kiOlvaso = nullptr;
+    }
+  } else if (kimenet == Hova::fajl) {
+    kiIro = CreateFileW((konyvtar / "kimenet").wstring().c_str(), GENERIC_WRITE, 0, &oroklodo,
+                        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  }
+  HANDLE semmi = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &oroklodo,
+                             OPEN_EXISTING, 0, nullptr);
+
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  si.dwFlags = STARTF_USESTDHANDLES;
+  si.hStdInput = semmi;
+  si.hStdOutput = kimenet == Hova::zart ? INVALID_HANDLE_VALUE : kiIro;
+  si.hStdError = hibaIro;
+  std::wstring parancs = L"\"" + ProgramUtvonal() + L"\"";
+  for (const std::string& a : arg) parancs += L" " + std::wstring(a.begin(), a.end());
+  PROCESS_INFORMATION pi{};
+  const BOOL indult = CreateProcessW(nullptr, parancs.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                     konyvtar.wstring().c_str(), &si, &pi);
+  if (kiIro != nullptr) CloseHandle(kiIro);
+  CloseHandle(hibaIro);
+  CloseHandle(semmi);
+  Eredmeny e;
+  if (!indult) {
+    if (kiOlvaso != nullptr) CloseHandle(kiOlvaso);
+    CloseHandle(hibaOlvaso);
+    return e;
+  }
+  std::thread hibaSzal([&] { e.hiba = OlvasVegig(hibaOlvaso); });
+  if (kiOlvaso != nullptr) e.ki = OlvasVegig(kiOlvaso);
+  hibaSzal.join();
+  WaitForSingleObject(pi.hProcess, INFINITE);
+  DWORD statusz = 0;
+  GetExitCodeProcess(pi.hProcess, &statusz);
+  e.statusz = static_cast<int>(statusz);
+  CloseHandle(pi.hProcess);
+  CloseHandle(pi.hThread);
+  if (kiOlvaso != nullptr) CloseHandle(kiOlvaso);
+  CloseHandle(hibaOlvaso);
+  if (kimenet == Hova::fajl) {
+    std::ifstream be(konyvtar / "kimenet", std::ios::binary);
+    e.ki.assign(std::istreambuf_iterator<char>(be), {});
+  }
+  return e;
+}
