@@ -18,26 +18,7 @@
 #include <vector>
 
 #include "JelentesEsetek.h"
-
-// A fresh temporary directory, removed with everything in it at the end of its scope.
-class TempKonyvtar {
- public:
-  TempKonyvtar() {
-    std::string minta = (std::filesystem::temp_directory_path() / "osszesito-XXXXXX").string();
-    utvonal = ::mkdtemp(minta.data());
-  }
-  ~TempKonyvtar() { std::filesystem::remove_all(utvonal); }
-  TempKonyvtar(const TempKonyvtar&) = delete;
-  TempKonyvtar& operator=(const TempKonyvtar&) = delete;
-
-  const std::filesystem::path& Utvonal() const { return utvonal; }
-  void Ir(const std::string& nev, const std::string& tartalom) const {
-    std::ofstream(utvonal / nev, std::ios::binary) << tartalom;
-  }
-
- private:
-  std::filesystem::path utvonal;
-};
+#include "TempKonyvtar.h"
 
 struct Futtatas {
   std::filesystem::path konyvtar = {};

@@ -13,32 +13,7 @@
 #include <vector>
 
 #include "JelentesEsetek.h"
-
-// A fresh temporary directory, removed with everything in it at the end of its scope.
-class TempKonyvtar {
- public:
-  TempKonyvtar() {
-    static int sorszam = 0;
-    utvonal =
-        std::filesystem::temp_directory_path() /
-        ("osszesito-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++sorszam));
-    std::filesystem::create_directories(utvonal);
-  }
-  ~TempKonyvtar() {
-    std::error_code hiba;
-    std::filesystem::remove_all(utvonal, hiba);
-  }
-  TempKonyvtar(const TempKonyvtar&) = delete;
-  TempKonyvtar& operator=(const TempKonyvtar&) = delete;
-
-  const std::filesystem::path& Utvonal() const { return utvonal; }
-  void Ir(const std::string& nev, const std::string& tartalom) const {
-    std::ofstream(utvonal / nev, std::ios::binary) << tartalom;
-  }
-
- private:
-  std::filesystem::path utvonal;
-};
+#include "TempKonyvtar.h"
 
 struct Eredmeny {
   std::string ki;
