@@ -16,7 +16,7 @@ WINDOWS := -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYP
 
 help:
 	@echo 'make run        build the program alone and print the report for examples/adat.txt'
-	@echo 'make test       build with warnings as errors and run every test, optimised and sanitized'
+	@echo 'make test       every test with warnings as errors: optimised, sanitized, Windows (Wine)'
 	@echo 'make all        build the program, its manual page and documents (in BUILD=$(BUILD))'
 	@echo 'make install    install under PREFIX=$(PREFIX), into DESTDIR if set'
 	@echo 'make uninstall  remove what make install installed, by its manifest'
