@@ -29,14 +29,15 @@ help:
 	@echo 'make clean      remove BUILD and the other build directories beside it'
 
 # The program alone needs only CMake and a C++20 compiler: no test framework.
+CONFIGURE := cmake -S . -B $(B) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+
 all:
-	cmake -S . -B $(B) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-	  -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	$(CONFIGURE)
 	cmake --build $(B) -j $(JOBS)
 
 run:
-	cmake -S . -B $(B) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-	  -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	$(CONFIGURE)
 	cmake --build $(B) -j $(JOBS) --target osszesito
 	cd examples && $(B)/osszesito
 

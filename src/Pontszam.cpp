@@ -58,6 +58,18 @@ std::uint64_t NemJegy(std::uint64_t x) {
   return (x | (x + 0x7676767676767676u)) & 0x8080808080808080u;
 }
 
+// Whether the first byte of x that is no digit (flagged in nem, at byte n) is the point.
+bool PontAz(std::uint64_t x, int n) {
+  return n < 8 && ((x >> (8 * n)) & 0xFF) == ('.' ^ '0');
+}
+
+// x with its first byte that is no digit (the point) taken out: the bytes after it move down
+// one, so that the digits on both sides of it run on.
+std::uint64_t PontNelkul(std::uint64_t x, std::uint64_t nem) {
+  const std::uint64_t elott = (nem ^ (nem - 1)) >> 8;  // the bytes before the first flag
+  return (x & elott) | ((x >> 8) & ~elott);
+}
+
 // The number the first n digits of x spell (n from 1 to 8), without a loop: the digits are moved
 // to the top so the missing ones become leading zeros, then paired, paired again and summed.
 std::uint64_t Ertek(std::uint64_t x, int n) {
@@ -277,10 +289,9 @@ bool SzabvanyErtek(const char* p, const char* vege, std::int64_t q, float& z) {
       const std::uint64_t x = Nyolc(q);
       const std::uint64_t nem = NemJegy(x);
       const int n = std::countr_zero(nem) >> 3;
-      if (egeszVege == nullptr && n < 8 && ((x >> (8 * n)) & 0xFF) == ('.' ^ '0')) {
+      if (egeszVege == nullptr && PontAz(x, n)) {
         const int vege = std::countr_zero(nem & (nem - 1)) >> 3;
-        const std::uint64_t elott = (nem ^ (nem - 1)) >> 8;
-        if (vege > 1) g.Vesz((x & elott) | ((x >> 8) & ~elott), vege - 1);
+        if (vege > 1) g.Vesz(PontNelkul(x, nem), vege - 1);
         egeszVege = q + n;
         q += vege;
         if (vege == 8) continue;
@@ -313,12 +324,11 @@ Pontszam OlvasPontszam(const char* const p) {
   const int pont = std::countr_zero(nem) >> 3;                 // the first byte that is no digit
   const int masodik = std::countr_zero(nem & (nem - 1)) >> 3;  // and the next one
   if (pont < 8) {
-    const std::uint64_t elott = (nem ^ (nem - 1)) >> 8;  // the bytes before the first
-    const bool vanPont = ((x >> (8 * pont)) & 0xFF) == ('.' ^ '0');
+    const bool vanPont = PontAz(x, pont);
     const int vege = vanPont ? masodik : pont;
     const int n = vanPont ? masodik - 1 : pont;  // digits, the point taken out
     if (n > 0) {
-      const std::uint64_t w = Ertek(vanPont ? (x & elott) | ((x >> 8) & ~elott) : x, n);
+      const std::uint64_t w = Ertek(vanPont ? PontNelkul(x, nem) : x, n);
       const auto zaro = static_cast<unsigned char>(q[vege]);
       if ((vege < 8 || static_cast<unsigned char>(zaro - '0') >= 10) && (zaro | 0x20) != 'e') {
         const float f = static_cast<float>(w) / kTizF[vege - pont - vanPont];

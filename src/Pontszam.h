@@ -3,9 +3,9 @@
 
 #include <cstddef>
 
-// Bytes that must be readable past the byte that ends a score's text: a number's first sixteen
-// bytes are read at once, so even a token that ends at once has fifteen more read after it.
-inline constexpr std::size_t kPontszamTartalek = 15;
+// Bytes that must be readable past the byte that ends a score's text: digits are read eight
+// bytes at a time, and a read starts at most at that byte, so it reaches seven bytes beyond it.
+inline constexpr std::size_t kPontszamTartalek = 7;
 
 // A score read: where its text ends, or nullptr when no score starts there, and its value.
 struct Pontszam {

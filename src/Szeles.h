@@ -28,13 +28,6 @@ inline int FelsoBit(u128 v) {
                  : 63 - std::countl_zero(static_cast<std::uint64_t>(v));
 }
 
-// The index of the lowest set bit of v, which must not be zero.
-inline int LegalsoBit(u128 v) {
-  const auto lo = static_cast<std::uint64_t>(v);
-  return lo != 0 ? std::countr_zero(lo)
-                 : 64 + std::countr_zero(static_cast<std::uint64_t>(v >> 64));
-}
-
 // v >> n for any n from 0 to 255: zero once every bit is shifted out.
 inline u128 Jobbra(u128 v, int n) {
   return n < 128 ? v >> n : 0;
