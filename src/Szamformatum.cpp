@@ -107,10 +107,38 @@ constexpr char kKetJegy[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// n / 10, n / 10000 and r / 100 by multiplication, so that no path of the format ever divides:
+// the compiler turns a constant division into a division instruction on paths it deems rare.
+// Per10 is exact for every n: its multiplier exceeds 2^35 / 10 by 0.2, which adds less than
+// 2^32 * 0.2 / 2^35 = 0.025 to n / 10, whose fraction is at most 0.9.
+constexpr std::uint32_t Per10(std::uint32_t n) {
+  return static_cast<std::uint32_t>((std::uint64_t{n} * 0xCCCCCCCDu) >> 35);
+}
+constexpr std::uint32_t Per10000(std::uint32_t n) {  // exact for n below 10^6
+  return static_cast<std::uint32_t>((std::uint64_t{n} * 429497) >> 32);
+}
+constexpr std::uint32_t Per100(std::uint32_t r) {  // exact for r below 10^4
+  return (r * 5243) >> 19;
+}
+
+// Both multipliers are a little above the exact reciprocal, so the quotient can only come out
+// too high, and only at the top of a block of equal quotients, where the fraction and the excess
+// are largest: the ends of the blocks are checked, and all of Per100's domain.
+static_assert(std::uint64_t{429497} * 10000 > std::uint64_t{1} << 32 && 5243 * 100 > 1 << 19);
+static_assert([] {
+  for (std::uint32_t n = 9999; n < 1000000; n += 10000) {
+    if (Per10000(n) != n / 10000) return false;
+  }
+  for (std::uint32_t r = 0; r < 10000; ++r) {
+    if (Per100(r) != r / 100) return false;
+  }
+  return true;
+}());
+
 // Writes n (below 10^6) as six digits at hova, which has room for eight, and returns how many
 // remain once trailing zeros are dropped (n >= 10^5, so at least one).
 int HatJegy(std::uint32_t n, char* hova) {
-  const std::uint32_t a = n / 10000, b = n / 100 % 100, c = n % 100;
+  const std::uint32_t a = Per10000(n), r = n - a * 10000, b = Per100(r), c = r - b * 100;
   std::memcpy(hova, kKetJegy + 2 * a, 2);
   std::memcpy(hova + 2, kKetJegy + 2 * b, 2);
   std::memcpy(hova + 4, kKetJegy + 2 * c, 2);
@@ -144,9 +172,10 @@ char* Formaz(float x, int kitevoJegyek, char* hova) {
   int X = AlsoTizesKitevo(e);
   const int s = 5 - X;
   Hanyados h = s >= 0 ? Szorzas(b.m, b.k, s) : Osztas(b.m, b.k, -s);
-  if (h.q >= 1000000) {  // one digit too many: drop it into the rest
-    const int utolso = static_cast<int>(h.q % 10);
-    h.q /= 10;
+  if (h.q >= 1000000) {                              // one digit too many: drop it into the rest
+    const auto q = static_cast<std::uint32_t>(h.q);  // below 10^7
+    h.q = Per10(q);
+    const auto utolso = static_cast<int>(q - 10 * h.q);
     h.fel = utolso != 5 ? (utolso < 5 ? -1 : 1) : (h.egesz ? 0 : 1);
     ++X;
   }
