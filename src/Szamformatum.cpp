@@ -172,8 +172,8 @@ char* Formaz(float x, int kitevoJegyek, char* hova) {
   int X = AlsoTizesKitevo(e);
   const int s = 5 - X;
   Hanyados h = s >= 0 ? Szorzas(b.m, b.k, s) : Osztas(b.m, b.k, -s);
-  if (h.q >= 1000000) {                              // one digit too many: drop it into the rest
-    const auto q = static_cast<std::uint32_t>(h.q);  // below 10^7
+  if (h.q >= 1000000) {  // one digit too many (below 10^7): drop it into the rest
+    const auto q = static_cast<std::uint32_t>(h.q);
     h.q = Per10(q);
     const auto utolso = static_cast<int>(q - 10 * h.q);
     h.fel = utolso != 5 ? (utolso < 5 ? -1 : 1) : (h.egesz ? 0 : 1);
