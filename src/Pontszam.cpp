@@ -147,6 +147,12 @@ std::uint32_t KozeliBitek(u128 v, bool tobb, int k) {
   return u < kVegtelenBitek ? u : kVegtelenBitek;
 }
 
+// x with its sign bit set when negativ, without a branch: on data of mixed signs a branch would
+// be a guess.
+float Elojellel(float x, bool negativ) {
+  return std::bit_cast<float>(std::bit_cast<std::uint32_t>(x) | std::uint32_t{negativ} << 31);
+}
+
 // The bits of the float nearest to w * 10^-p (p from 1 to 64) from one 64-bit product, or false
 // when that leaves them in doubt: w moved to the top of its word times the reciprocal's top 64
 // bits. With X = w * 2^(127 + z) / 5^p, the value over 2^kitevo, V = X * 2^(lz - 128) lies in
@@ -271,7 +277,7 @@ bool SzabvanyErtek(const char* p, const char* vege, std::int64_t q, float& z) {
     if (u == kVegtelenBitek) return {};
     ertek = std::bit_cast<float>(u);
   }
-  return {q, *p == '-' ? -ertek : ertek};
+  return {q, Elojellel(ertek, *p == '-')};
 }
 
 // Any score, from where the first eight bytes after the sign left off: elso8 holds the `vett`
@@ -310,16 +316,17 @@ bool SzabvanyErtek(const char* p, const char* vege, std::int64_t q, float& z) {
   return Befejez(p, q, g.w, g.csonka, g.kimaradt - (tortVege - tortEleje));
 }
 
-}  // namespace
-
-Pontszam OlvasPontszam(const char* const p) {
-  // A short number, as people type scores (7.25, 10, 5., 21.15326): at most seven digits and a
-  // point, ended by a byte that is neither a digit nor an exponent. One load finds them, one
-  // conversion reads them with the point taken out, and one division by an exact power of ten
-  // rounds them: w < 10^7 < 2^24 and 10^7 < 2^24 are exact floats.
+// Any score: a sign first, a number that fills its first eight bytes, or one that goes on past
+// them. The short way here is the same as in OlvasPontszam: at most seven digits and a point,
+// ended by a byte that is neither a digit nor an exponent, read with one load, one conversion
+// with the point taken out, and one division by an exact power of ten (w < 10^7 < 2^24 and
+// 10^7 < 2^24 are exact floats).
+[[gnu::noinline]] Pontszam OlvasHosszabb(const char* const p, const std::uint64_t elso8) {
   const auto elso = static_cast<unsigned char>(*p);
-  const char* const q = p + (elso == '-' || elso == '+');
-  const std::uint64_t x = Nyolc(q);
+  const bool elojeles = elso == '-' || elso == '+';
+  const char* const q = p + elojeles;
+  const std::uint64_t utana8 = Nyolc(p + 1);
+  const std::uint64_t x = elojeles ? utana8 : elso8;
   const std::uint64_t nem = NemJegy(x);
   const int pont = std::countr_zero(nem) >> 3;                 // the first byte that is no digit
   const int masodik = std::countr_zero(nem & (nem - 1)) >> 3;  // and the next one
@@ -332,7 +339,7 @@ Pontszam OlvasPontszam(const char* const p) {
       const auto zaro = static_cast<unsigned char>(q[vege]);
       if ((vege < 8 || static_cast<unsigned char>(zaro - '0') >= 10) && (zaro | 0x20) != 'e') {
         const float f = static_cast<float>(w) / kTizF[vege - pont - vanPont];
-        return {q + vege, elso == '-' ? -f : f};
+        return {q + vege, Elojellel(f, elso == '-')};
       }
       // Longer: most often a fraction that goes on into the next eight bytes, as programs print
       // floats (9.47865391), then perhaps an exponent; as long as those eight end the digits,
@@ -348,4 +355,29 @@ Pontszam OlvasPontszam(const char* const p) {
     }
   }
   return OlvasTovabb(p, q, 0, 0, nullptr, q);
+}
+
+}  // namespace
+
+Pontszam OlvasPontszam(const char* const p) {
+  // A short number without a sign, as people type scores (7.25, 10, 5., .5): at most seven
+  // digits and a point in the first eight bytes, then a byte that is no exponent. Its branch
+  // depends on nothing but the shape, and everything else is one call away, so that where this
+  // is inlined it costs few registers. A sign is a first byte that is no digit and no point, so
+  // it leaves n at 0.
+  const std::uint64_t x = Nyolc(p);
+  const std::uint64_t nem = NemJegy(x);
+  if (nem != 0) {
+    const int pont = std::countr_zero(nem) >> 3;
+    const bool vanPont = PontAz(x, pont);
+    const int vege = vanPont ? std::countr_zero(nem & (nem - 1)) >> 3 : pont;
+    const int n = vege - vanPont;
+    const unsigned zaro = static_cast<unsigned>(x >> (8 * (vege & 7))) & 0xFF;  // when vege < 8
+    if ((n > 0) & (vege < 8) & ((zaro | 0x20) != (('e' ^ '0') | 0x20))) {
+      // Without a point, PontNelkul changes nothing before the first byte that is no digit.
+      const std::uint64_t w = Ertek(PontNelkul(x, nem), n);
+      return {p + vege, static_cast<float>(w) / kTizF[vege - pont - vanPont]};
+    }
+  }
+  return OlvasHosszabb(p, x);
 }
