@@ -135,18 +135,25 @@ static_assert([] {
   return true;
 }());
 
-// Writes n (below 10^6) as six digits at hova, which has room for eight, and returns how many
-// remain once trailing zeros are dropped (n >= 10^5, so at least one).
-int HatJegy(std::uint32_t n, char* hova) {
+// n (10^5 to 10^6 - 1) as six digit characters, the first in the lowest byte of the word, then
+// two '0's; and how many digits remain once trailing zeros are dropped (at least one). The word
+// is built in a register: written as pieces and read back whole, it would wait for the pieces
+// to reach memory.
+struct HatJegy {
+  std::uint64_t szo;
+  int db;
+};
+
+HatJegy Jegyei(std::uint32_t n) {
   const std::uint32_t a = Per10000(n), r = n - a * 10000, b = Per100(r), c = r - b * 100;
-  std::memcpy(hova, kKetJegy + 2 * a, 2);
-  std::memcpy(hova + 2, kKetJegy + 2 * b, 2);
-  std::memcpy(hova + 4, kKetJegy + 2 * c, 2);
-  std::memcpy(hova + 6, "00", 2);
-  std::uint64_t v;
-  std::memcpy(&v, hova, 8);
-  v ^= 0x3030303030303030u;  // a zero digit is now a zero byte, the last digit the highest byte
-  return 8 - (std::countl_zero(v) >> 3);
+  auto par = [](std::uint32_t k) {
+    std::uint16_t v;
+    std::memcpy(&v, kKetJegy + 2 * k, 2);
+    return std::uint64_t{v};
+  };
+  const std::uint64_t szo = par(a) | par(b) << 16 | par(c) << 32 | std::uint64_t{0x3030} << 48;
+  // A zero digit is now a zero byte, and the last digit is the highest byte.
+  return {szo, 8 - (std::countl_zero(szo ^ 0x3030303030303030u) >> 3)};
 }
 
 }  // namespace
@@ -172,46 +179,47 @@ char* Formaz(float x, int kitevoJegyek, char* hova) {
   int X = AlsoTizesKitevo(e);
   const int s = 5 - X;
   Hanyados h = s >= 0 ? Szorzas(b.m, b.k, s) : Osztas(b.m, b.k, -s);
-  if (h.q >= 1000000) {  // one digit too many (below 10^7): drop it into the rest
-    const auto q = static_cast<std::uint32_t>(h.q);
-    h.q = Per10(q);
-    const auto utolso = static_cast<int>(q - 10 * h.q);
-    h.fel = utolso != 5 ? (utolso < 5 ? -1 : 1) : (h.egesz ? 0 : 1);
-    ++X;
-  }
-  auto n = static_cast<std::uint32_t>(h.q);
-  if (h.fel > 0 || (h.fel == 0 && (n & 1) != 0)) ++n;
+  // One digit too many (a quotient below 10^7) drops into the rest. Without a branch: which
+  // way it goes depends on the digits, so a branch would be a guess.
+  const auto q = static_cast<std::uint32_t>(h.q);
+  const bool tobb = q >= 1000000;
+  const std::uint32_t tized = Per10(q);
+  const auto utolso = static_cast<int>(q - 10 * tized);
+  const int fel10 = utolso != 5 ? (utolso < 5 ? -1 : 1) : (h.egesz ? 0 : 1);
+  std::uint32_t n = tobb ? tized : q;
+  const int fel = tobb ? fel10 : h.fel;
+  X += tobb;
+  n += static_cast<std::uint32_t>(fel > 0 || (fel == 0 && (n & 1) != 0));
   if (n == 1000000) {
     n = 100000;
     ++X;
   }
-
-  char jegy[16];
-  const int db = HatJegy(n, jegy);  // significant digits left once trailing zeros are dropped
-  std::memset(jegy + 8, '0', 8);
+  const HatJegy j = Jegyei(n);
+  const int db = j.db;
 
   // Fixed-size copies: the bytes past the text are scribbles within kFormazMax.
+  auto ir8 = [](char* hova, std::uint64_t v) { std::memcpy(hova, &v, 8); };
   if (X >= -4 && X < 6) {
     if (X >= 0) {
-      std::memcpy(hova, jegy, 8);
+      ir8(hova, j.szo);
       hova += X + 1;
       if (db > X + 1) {
         *hova = '.';
-        std::memcpy(hova + 1, jegy + X + 1, 8);
+        ir8(hova + 1, j.szo >> (8 * (X + 1)));
         hova += db - X;
       }
     } else {
       std::memcpy(hova, "0.000", 5);
       hova += 1 - X;
-      std::memcpy(hova, jegy, 8);
+      ir8(hova, j.szo);
       hova += db;
     }
     return hova;
   }
 
-  *hova = jegy[0];
+  *hova = static_cast<char>(j.szo);
   hova[1] = '.';
-  std::memcpy(hova + 2, jegy + 1, 8);
+  ir8(hova + 2, j.szo >> 8);
   hova += db > 1 ? db + 1 : 1;
   *hova++ = 'e';
   *hova++ = X < 0 ? '-' : '+';
