@@ -48,9 +48,24 @@ const char* SzoVege(const char* p) {
   }
 }
 
-// Lines up to this many possible scores gather them on the stack (16 KiB); longer ones count
-// theirs first.
-constexpr std::size_t kBecsultHelyMax = 4096;
+// Calls f with every score from p up to the first token that is not one.
+template <class F>
+void Pontszamok(const char* p, const char* const vege, F f) {
+  for (;;) {
+    p = AtlepUres(p, vege);
+    if (p == vege) return;
+    const Pontszam z = OlvasPontszam(p);
+    if (z.vege == nullptr) return;
+    f(z.ertek);
+    p = z.vege;
+  }
+}
+
+// A line of n bytes holds at most n / 2 + 1 scores (a score that follows another without
+// whitespace starts with a sign or a point). A line up to this long makes room for that many
+// at once (16 KiB at most, kept for the lines after it); a longer one counts its scores first,
+// so that its list takes only the memory they need.
+constexpr std::size_t kRovidSor = 8192;
 
 }  // namespace
 
@@ -75,34 +90,15 @@ void Felsorolo::Read(Statusz& sx, AdatRekord& dx, Bemenet& x) {
   p = SzoVege(p);
   dx.nev.assign(nevEleje, p);  // empty when the line holds no word
 
-  // The scores up to the first token that is not one. A line of n bytes holds at most n / 2 + 1
-  // of them (a score that follows another without whitespace starts with a sign or a point):
-  // a short line's are gathered on the stack and copied into the list at once; a long line's
-  // are counted in a first walk, so that its list takes only the memory its scores need. Both
-  // walks share one loop, so the score reader has one call site and is inlined there.
-  float helyben[kBecsultHelyMax];
-  const bool hosszu = sor.size() / 2 + 1 > kBecsultHelyMax;
-  std::size_t db = 0;
-  float* ki = helyben;
-  for (bool tarol = !hosszu;; tarol = true) {
-    if (tarol && hosszu) {
-      dx.Bp.resize(db);
-      ki = dx.Bp.data();
-    }
-    for (const char* q = p;;) {
-      q = AtlepUres(q, vege);
-      if (q == vege) break;
-      const Pontszam z = OlvasPontszam(q);
-      if (z.vege == nullptr) break;
-      if (tarol)
-        *ki++ = z.ertek;
-      else
-        ++db;
-      q = z.vege;
-    }
-    if (tarol) break;
+  dx.Bp.clear();
+  if (sor.size() <= kRovidSor) {
+    dx.Bp.reserve(sor.size() / 2 + 1);
+  } else {
+    std::size_t db = 0;
+    Pontszamok(p, vege, [&db](float) { ++db; });
+    dx.Bp.reserve(db);
   }
-  if (!hosszu) dx.Bp.assign(helyben, ki);
+  Pontszamok(p, vege, [&dx](float z) { dx.Bp.push_back(z); });  // never beyond the room made
 }
 
 void Felsorolo::First() {
