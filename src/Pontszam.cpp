@@ -153,14 +153,17 @@ float Elojellel(float x, bool negativ) {
   return std::bit_cast<float>(std::bit_cast<std::uint32_t>(x) | std::uint32_t{negativ} << 31);
 }
 
-// The bits of the float nearest to w * 10^-p (p from 1 to 64) from one 64-bit product, or false
+// What BitekEgySzorzattal gives when it cannot tell: the bits of a NaN, never a score's value.
+constexpr std::uint32_t kKetes = 0xFFFFFFFF;
+
+// The bits of the float nearest to w * 10^-p (p from 1 to 64) from one 64-bit product, or kKetes
 // when that leaves them in doubt: w moved to the top of its word times the reciprocal's top 64
 // bits. With X = w * 2^(127 + z) / 5^p, the value over 2^kitevo, V = X * 2^(lz - 128) lies in
 // (f - 2^-64, f + 2), f the product's top half: the low half and the reciprocal's lower bits are
 // each worth less than one unit of f. So unless f's bits between bit 1 and the round bit are all
 // zeros or all ones, V has f's bits down to the round bit and a nonzero rest below it. Exact
 // binary values (5^p divides w) always land in doubt, as do a few in 2^37 of the others.
-bool BitekEgySzorzattal(std::uint64_t w, int p, std::uint32_t& u) {
+[[gnu::always_inline]] inline std::uint32_t BitekEgySzorzattal(std::uint64_t w, int p) {
   const Reciprok& r = kReciprok[p];
   const int lz = std::countl_zero(w);
   const auto f =
@@ -168,14 +171,13 @@ bool BitekEgySzorzattal(std::uint64_t w, int p, std::uint32_t& u) {
   const int k = r.kitevo + 128 - lz;
   int el = 63 - std::countl_zero(f) - kTortBitek;  // f >= 2^62: 39 or 40 for a normal float
   if (el < kLegkisebbKitevo - k) el = kLegkisebbKitevo - k;
-  if (el >= 64) return false;  // far below the least subnormal
+  if (el >= 64) return kKetes;  // far below the least subnormal
   const std::uint64_t tele = (std::uint64_t{1} << (el - 2)) - 1;
   const std::uint64_t koztes = (f >> 1) & tele;
-  if (koztes == 0 || koztes == tele) return false;
+  if (koztes == 0 || koztes == tele) return kKetes;
   const auto m =
       static_cast<std::uint32_t>(f >> el) + static_cast<std::uint32_t>((f >> (el - 1)) & 1);
-  u = Epit(m, k + el);
-  return true;
+  return Epit(m, k + el);
 }
 
 // The bits of the float nearest to w * 10^q, w from 1 to 10^19, or false when the wide products
@@ -234,10 +236,30 @@ bool SzabvanyErtek(const char* p, const char* vege, std::int64_t q, float& z) {
   return hiba == std::errc{} && hol == vege;
 }
 
+// The value of the score at p whose digits end at q (an exponent included), with w its first
+// digits (`csonka`: a nonzero digit was left out after them) and tizes the power of ten they
+// still need, when neither an exact float operation nor one product decides it: the wide
+// products, then the standard library where those are in doubt too. Out of line, so that the
+// common ways keep few registers and no stack frame.
+[[gnu::noinline]] Pontszam BefejezSzelesen(const char* const p, const char* const q,
+                                           const std::uint64_t w, const bool csonka,
+                                           const std::int64_t tizes) {
+  // The value lies in [w, w + 1) * 10^tizes when digits were left out: where both ends round
+  // alike, that is the result.
+  std::uint32_t u, u2;
+  float ertek;
+  if (!TizesBitek(w, tizes, u) || (csonka && (!TizesBitek(w + 1, tizes, u2) || u2 != u))) {
+    if (!SzabvanyErtek(p, q, tizes, ertek)) return {};
+    return {q, ertek};
+  }
+  if (u == kVegtelenBitek) return {};
+  return {q, Elojellel(std::bit_cast<float>(u), *p == '-')};
+}
+
 // The value of the score at p whose digits end at q, where an exponent may follow: w holds its
 // first digits (`csonka`: a nonzero digit was left out after them) and tizes the power of ten
-// they still need. Exact: an exact float operation, one or three wide products, or the
-// standard library where those are in doubt.
+// they still need. Exact: an exact float operation, or one 64-bit product (for both ends of
+// [w, w + 1) when digits were left out), or else the wide ways.
 [[gnu::noinline]] Pontszam Befejez(const char* const p, const char* q, const std::uint64_t w,
                                    const bool csonka, std::int64_t tizes) {
   if ((*q | 0x20) == 'e') {
@@ -262,20 +284,12 @@ bool SzabvanyErtek(const char* p, const char* vege, std::int64_t q, float& z) {
     const auto f = static_cast<float>(w);
     ertek = tizes >= 0 ? f * kTizF[tizes] : f / kTizF[-tizes];
   } else {
-    // The value lies in [w, w + 1) * 10^tizes when digits were left out: where both ends round
-    // alike, that is the result.
-    auto bitek = [tizes](std::uint64_t v, std::uint32_t& u) {
-      return (tizes < 0 && tizes >= -kReciprokMax &&
-              BitekEgySzorzattal(v, static_cast<int>(-tizes), u)) ||
-             TizesBitek(v, tizes, u);
-    };
-    std::uint32_t u, u2;
-    if (!bitek(w, u) || (csonka && (!bitek(w + 1, u2) || u2 != u))) {
-      if (!SzabvanyErtek(p, q, tizes, ertek)) return {};
-      return {q, ertek};
-    }
-    if (u == kVegtelenBitek) return {};
-    ertek = std::bit_cast<float>(u);
+    if (tizes >= 0 || tizes < -kReciprokMax) return BefejezSzelesen(p, q, w, csonka, tizes);
+    const int hatvany = static_cast<int>(-tizes);
+    const std::uint32_t u = BitekEgySzorzattal(w, hatvany);
+    if (u == kKetes || (csonka && BitekEgySzorzattal(w + 1, hatvany) != u))
+      return BefejezSzelesen(p, q, w, csonka, tizes);
+    ertek = std::bit_cast<float>(u);  // finite: below 10^19 * 10^-1
   }
   return {q, Elojellel(ertek, *p == '-')};
 }
