@@ -9,6 +9,7 @@ build=$(cd "$1" && pwd)
 data=${2:-${TMPDIR:-/tmp}/osszesito-bench}
 reps=${REPS:-7}
 osz=$build/osszesito
+plain=${PLAIN:+$(realpath "$PLAIN")}  # the runs below change directory
 meres=$build/bench/meres
 mkdir -p "$data"
 
@@ -78,10 +79,10 @@ for s in $shapes; do
 done
 echo
 
-if [ -n "${PLAIN:-}" ]; then  # the same program built without hardening, side by side
+if [ -n "$plain" ]; then  # the same program built without hardening, side by side
   for ((i = 0; i < reps; i++)); do
     run hardened "$data/two_decimals" null "$osz"
-    run plain "$data/two_decimals" null "$PLAIN"
+    run plain "$data/two_decimals" null "$plain"
   done
   echo "hardening: two decimals to /dev/null, hardened $(med hardened null) s, without $(med plain null) s, ratio $(ratio "$(med hardened null)" "$(med plain null)")"
   echo
