@@ -45,7 +45,7 @@ Hanyados Szorzas(std::uint32_t m, int k, int s) {
     const std::uint64_t v = m * static_cast<std::uint64_t>(kOt[s]);
     const std::uint64_t maradek = v & ((std::uint64_t{1} << t) - 1);
     const std::uint64_t fel = std::uint64_t{1} << (t - 1);
-    return {v >> t, maradek < fel ? -1 : (maradek > fel ? 1 : 0), maradek == 0};
+    return {v >> t, (maradek > fel) - (maradek < fel), maradek == 0};
   }
   return Levag(Szoroz(m, kOt[s]), t);
 }
@@ -180,16 +180,18 @@ char* Formaz(float x, int kitevoJegyek, char* hova) {
   const int s = 5 - X;
   Hanyados h = s >= 0 ? Szorzas(b.m, b.k, s) : Osztas(b.m, b.k, -s);
   // One digit too many (a quotient below 10^7) drops into the rest. Without a branch: which
-  // way it goes depends on the digits, so a branch would be a guess.
+  // way it goes depends on the digits, so a branch would be a guess; written as arithmetic,
+  // because the compiler makes branches of the plain selections.
   const auto q = static_cast<std::uint32_t>(h.q);
   const bool tobb = q >= 1000000;
   const std::uint32_t tized = Per10(q);
   const auto utolso = static_cast<int>(q - 10 * tized);
-  const int fel10 = utolso != 5 ? (utolso < 5 ? -1 : 1) : (h.egesz ? 0 : 1);
-  std::uint32_t n = tobb ? tized : q;
-  const int fel = tobb ? fel10 : h.fel;
+  const int fel10 = (utolso > 5) - (utolso < 5) + ((utolso == 5) & !h.egesz);
+  const std::uint32_t maszk = 0u - tobb;
+  std::uint32_t n = (tized & maszk) | (q & ~maszk);
+  const int fel = h.fel + ((fel10 - h.fel) & -static_cast<int>(tobb));
   X += tobb;
-  n += static_cast<std::uint32_t>(fel > 0 || (fel == 0 && (n & 1) != 0));
+  n += static_cast<std::uint32_t>((fel > 0) | ((fel == 0) & static_cast<int>(n & 1)));
   if (n == 1000000) {
     n = 100000;
     ++X;
