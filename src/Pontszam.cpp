@@ -15,6 +15,11 @@ static_assert(std::endian::native == std::endian::little, "digits are read eight
 // The powers of ten that are exact floats: 10^10 = 5^10 * 2^10 and 5^10 < 2^24, 5^11 > 2^24.
 constexpr float kTizF[11] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
 
+// The powers of ten that are exact doubles: 5^22 < 2^53 < 5^23.
+constexpr double kTizD[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 constexpr std::uint64_t kTiz[20] = {1,
                                     10,
                                     100,
@@ -256,10 +261,35 @@ bool SzabvanyErtek(const char* p, const char* vege, std::int64_t q, float& z) {
   return {q, Elojellel(std::bit_cast<float>(u), *p == '-')};
 }
 
+// w * 10^tizes (w nonzero and exact, |tizes| <= 22) from one correctly rounded operation, or
+// false when that leaves the float in doubt.
+// - w <= 2^24 and |tizes| <= 10: w and 10^|tizes| are exact floats (5^10 < 2^24), and one
+//   float operation rounds the value itself.
+// - w <= 2^53: w and 10^|tizes| are exact doubles (5^22 < 2^53), so one operation gives d, the
+//   double nearest to the value v. Rounding is monotonic and every float and every midpoint
+//   between two floats is a double, so v and d lie on the same side of each midpoint, unless d
+//   is one: then the float nearest to d is the float nearest to v. These values lie between
+//   10^-22 and 2^53 * 10^22, among the normal floats, where a midpoint is a double whose 29
+//   bits below the float's last one are 1 followed by zeros.
+bool EgyMuvelettel(std::uint64_t w, std::int64_t tizes, float& ertek) {
+  if (w <= (1u << 24) && tizes >= -10 && tizes <= 10) {
+    const auto f = static_cast<float>(w);
+    ertek = tizes >= 0 ? f * kTizF[tizes] : f / kTizF[-tizes];
+    return true;
+  }
+  if (w > (std::uint64_t{1} << 53)) return false;
+  const auto v = static_cast<double>(w);
+  const double d = tizes >= 0 ? v * kTizD[tizes] : v / kTizD[-tizes];
+  constexpr std::uint64_t kAlatta = (std::uint64_t{1} << 29) - 1;
+  if ((std::bit_cast<std::uint64_t>(d) & kAlatta) == (kAlatta + 1) / 2) return false;
+  ertek = static_cast<float>(d);
+  return true;
+}
+
 // The value of the score at p whose digits end at q, where an exponent may follow: w holds its
 // first digits (`csonka`: a nonzero digit was left out after them) and tizes the power of ten
-// they still need. Exact: an exact float operation, or one 64-bit product (for both ends of
-// [w, w + 1) when digits were left out), or else the wide ways.
+// they still need. Exact: one float or double operation, or one 64-bit product (for both ends
+// of [w, w + 1) when digits were left out), or else the wide ways.
 [[gnu::noinline]] Pontszam Befejez(const char* const p, const char* q, const std::uint64_t w,
                                    const bool csonka, std::int64_t tizes) {
   if ((*q | 0x20) == 'e') {
@@ -275,15 +305,8 @@ bool SzabvanyErtek(const char* p, const char* vege, std::int64_t q, float& z) {
     tizes += negativ ? -kitevo : kitevo;
   }
 
-  float ertek;
-  if (w == 0) {
-    ertek = 0.0f;
-  } else if (!csonka && w <= (1u << 24) && tizes >= -10 && tizes <= 10) {
-    // w and 10^|tizes| are exact floats (5^10 < 2^24), so one correctly rounded operation gives
-    // the value.
-    const auto f = static_cast<float>(w);
-    ertek = tizes >= 0 ? f * kTizF[tizes] : f / kTizF[-tizes];
-  } else {
+  float ertek = 0.0f;
+  if (w != 0 && (csonka || tizes < -22 || tizes > 22 || !EgyMuvelettel(w, tizes, ertek))) {
     if (tizes >= 0 || tizes < -kReciprokMax) return BefejezSzelesen(p, q, w, csonka, tizes);
     const int hatvany = static_cast<int>(-tizes);
     const std::uint32_t u = BitekEgySzorzattal(w, hatvany);
@@ -364,6 +387,17 @@ bool SzabvanyErtek(const char* p, const char* vege, std::int64_t q, float& z) {
       if (vanPont && n2 < 8) {
         return Befejez(p, q + 8 + n2, n2 > 0 ? w * kTiz[n2] + Ertek(x2, n2) : w, false,
                        pont - 7 - n2);
+      }
+      // A fraction into a third eight bytes, as programs print doubles (2521.4520074802658):
+      // while the digits number at most 7 + 8 + 4, w holds them all.
+      if (vanPont) {
+        const std::uint64_t x3 = Nyolc(q + 16);
+        const int n3 = std::countr_zero(NemJegy(x3)) >> 3;
+        if (n3 <= 4) {
+          const std::uint64_t w2 = w * 100000000 + Ertek(x2, 8);
+          return Befejez(p, q + 16 + n3, n3 > 0 ? w2 * kTiz[n3] + Ertek(x3, n3) : w2, false,
+                         pont - 15 - n3);
+        }
       }
       return OlvasTovabb(p, q, w, n, vanPont ? q + pont : nullptr, q + vege);
     }

@@ -100,11 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
     EsetNev);
 
 // Where one way of converting hands over to another, each side of the seam, checked against
-// strtof: the short path's seven digits and eight bytes, the digits a 64-bit integer holds (19,
-// and 20 at and above 2^64), the exact float operation's bounds (w at 2^24, exponents of 10
-// and 11), the one-product path's decimal exponents (-64 and -65, 38 and 39 for 19 digits),
-// the exact binary values it hands on (5^27 and 5^28 dividing w), the least normal float, and
-// the overflow threshold.
+// strtof: the short path's seven digits and eight bytes, a fraction into the second and the
+// third eight bytes (19 digits and 20), the digits a 64-bit integer holds (19, and 20 at and
+// above 2^64), the exact float operation's bounds (w at 2^24, exponents of 10 and 11), the
+// double operation's (w at 2^53, exponents of 22 and 23; exact midpoints between two floats,
+// and values off a midpoint by less than half a double, whose double is that midpoint), the
+// one-product path's decimal exponents (-64 and -65, 38 and 39 for 19 digits), the exact binary
+// values it hands on (5^27 and 5^28 dividing w), the least normal float, and the overflow
+// threshold.
 TEST(PontszamVarratok, EachSideAgreesWithStrtof) {
   const char* const kVarratok[] = {"1234567",
                                    "12345678",
@@ -125,6 +128,19 @@ TEST(PontszamVarratok, EachSideAgreesWithStrtof) {
                                    "1.2345678901234567890",
                                    "0.1234567890123456789",
                                    "0.00000000000000000001234567890123456789",
+                                   "-2521.4520074802658",
+                                   "0.000000000000000001",
+                                   "9007199254740992e-22",
+                                   "9007199254740993e-22",
+                                   "9007199254740992e22",
+                                   "1234567890123e22",
+                                   "1234567890123e23",
+                                   "1234567890123e-22",
+                                   "1234567890123e-23",
+                                   "16777217",
+                                   "16777219",
+                                   "1930959024321055e-20",
+                                   "8199134349822998e-15",
                                    "16777216e10",
                                    "16777217e10",
                                    "16777216e-10",
