@@ -3,7 +3,8 @@
 # else), side by side, on 1,000,000 lines of every shape of score, output to /dev/null; then the
 # two-decimal file to a pipe and a regular file, with awk beside it; then 10,000,000 lines and
 # one line of 10,000,000 scores.
-#   bench/run.sh BUILD_DIR [DATA_DIR]    (REPS=7 repetitions by default; medians are printed)
+#   bench/run.sh BUILD_DIR [DATA_DIR]    (REPS=7 repetitions by default)
+# Times are medians; a ratio is the median of the ratios of runs made back to back.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 data=${2:-${TMPDIR:-/tmp}/osszesito-bench}
@@ -27,7 +28,11 @@ make_data "$data/egysor" egysor 10000000
 awk_report='{s=0; for(i=2;i<=NF;i++) s+=$i; printf "%s : %g\n", $1, s; fflush()}'
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+# The median of the ratios of runs made back to back (A's i-th over B's i-th): a slow spell of
+# a shared machine falls on both runs of a pair alike.
+paired() {  # A B TARGET
+  paste "$tmp/$1.$3.s" "$tmp/$2.$3.s" | awk '{print $1 / $2}' | median | awk '{printf "%.2f", $1}'
+}
 
 # run NAME DIR TARGET CMD...: one timed run, appended to $tmp/NAME.TARGET.{s,kb}
 tmp=$(mktemp -d)
@@ -74,7 +79,7 @@ for s in $shapes; do
   bytes=$(stat -c %s "$data/$s/adat.txt")
   example=$(head -c 200 "$data/$s/adat.txt" | head -1 | cut -d' ' -f2)
   printf '%-14s %-22s %8.3f %8.3f %8s %8.0f %10s\n' "$s" "${example:0:22}" "$f" "$o" \
-    "$(ratio "$o" "$f")" "$(awk -v b="$bytes" -v t="$o" 'BEGIN {print b / t / 1e6}')" \
+    "$(paired "osz_$s" "padlo_$s" null)" "$(awk -v b="$bytes" -v t="$o" 'BEGIN {print b / t / 1e6}')" \
     "$(medkb "osz_$s" null)"
 done
 echo
@@ -84,27 +89,23 @@ if [ -n "$plain" ]; then  # the same program built without hardening, side by si
     run hardened "$data/two_decimals" null "$osz"
     run plain "$data/two_decimals" null "$plain"
   done
-  echo "hardening: two decimals to /dev/null, hardened $(med hardened null) s, without $(med plain null) s, ratio $(ratio "$(med hardened null)" "$(med plain null)")"
+  echo "hardening: two decimals to /dev/null, hardened $(med hardened null) s, without $(med plain null) s, ratio $(paired hardened plain null)"
   echo
 fi
 
-for t in pipe file; do
+for t in null pipe file; do
   for ((i = 0; i < reps; i++)); do
     run padlo "$data/two_decimals" $t "$build/bench/padlo" adat.txt vart.txt
     run osz "$data/two_decimals" $t "$osz"
     run awk "$data/two_decimals" $t awk "$awk_report" adat.txt
   done
 done
-for ((i = 0; i < reps; i++)); do run awk "$data/two_decimals" null awk "$awk_report" adat.txt; done
-cp "$tmp/padlo_two_decimals.null.s" "$tmp/padlo.null.s"
-cp "$tmp/osz_two_decimals.null.s" "$tmp/osz.null.s"
-cp "$tmp/osz_two_decimals.null.kb" "$tmp/osz.null.kb"
 echo "two decimals, 1,000,000 lines, by output target, median of $reps runs each, wall seconds"
 printf '%-10s %9s %11s %7s %9s %10s %14s\n' output floor osszesito ratio awk awk/osz "osz peak KiB"
 for t in null pipe file; do
   f=$(med padlo $t) o=$(med osz $t) a=$(med awk $t)
-  printf '%-10s %9.3f %11.3f %7s %9.3f %10s %14s\n' "$t" "$f" "$o" "$(ratio "$o" "$f")" "$a" \
-    "$(ratio "$a" "$o")" "$(medkb osz $t)"
+  printf '%-10s %9.3f %11.3f %7s %9.3f %10s %14s\n' "$t" "$f" "$o" "$(paired osz padlo $t)" "$a" \
+    "$(paired awk osz $t)" "$(medkb osz $t)"
 done
 echo
 
