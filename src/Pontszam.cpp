@@ -408,8 +408,8 @@ bool EgyMuvelettel(std::uint64_t w, std::int64_t tizes, float& ertek) {
 }  // namespace
 
 Pontszam OlvasPontszam(const char* const p) {
-  // A short number without a sign, as people type scores (7.25, 10, 5., .5): at most seven
-  // digits and a point in the first eight bytes, then a byte that is no exponent. Its branch
+  // A short number without a sign, as people type scores (7.25, 10, 5., .5, 21.15326): at most
+  // seven digits and a point, then a byte that is no digit and no exponent. Its branch
   // depends on nothing but the shape, and everything else is one call away, so that where this
   // is inlined it costs few registers. A sign is a first byte that is no digit and no point, so
   // it leaves n at 0.
@@ -420,8 +420,11 @@ Pontszam OlvasPontszam(const char* const p) {
     const bool vanPont = PontAz(x, pont);
     const int vege = vanPont ? std::countr_zero(nem & (nem - 1)) >> 3 : pont;
     const int n = vege - vanPont;
-    const unsigned zaro = static_cast<unsigned>(x >> (8 * (vege & 7))) & 0xFF;  // when vege < 8
-    if ((n > 0) & (vege < 8) & ((zaro | 0x20) != (('e' ^ '0') | 0x20))) {
+    // The byte after the number: still in x, or the next one when the number fills x (a read
+    // the caller allows, as the number ends at p + 8 or later). Then it may be a digit.
+    const unsigned zaro = vege < 8 ? static_cast<unsigned>(x >> (8 * vege)) & 0xFF
+                                   : static_cast<unsigned char>(p[8] ^ '0');
+    if ((n > 0) & (n < 8) & (zaro >= 10) & ((zaro | 0x20) != (('e' ^ '0') | 0x20))) {
       // Without a point, PontNelkul changes nothing before the first byte that is no digit.
       const std::uint64_t w = Ertek(PontNelkul(x, nem), n);
       return {p + vege, static_cast<float>(w) / kTizF[vege - pont - vanPont]};
