@@ -409,10 +409,10 @@ bool EgyMuvelettel(std::uint64_t w, std::int64_t tizes, float& ertek) {
 
 Pontszam OlvasPontszam(const char* const p) {
   // A short number without a sign, as people type scores (7.25, 10, 5., .5, 21.15326): at most
-  // seven digits and a point, then a byte that is no digit and no exponent. Its branch
-  // depends on nothing but the shape, and everything else is one call away, so that where this
-  // is inlined it costs few registers. A sign is a first byte that is no digit and no point, so
-  // it leaves n at 0.
+  // seven digits and a point, then a byte that is no digit; an exponent after them goes
+  // straight on to Befejez. The branch depends on nothing but the shape, and everything else is
+  // one call away, so that where this is inlined it costs few registers. A sign is a first byte
+  // that is no digit and no point, so it leaves n at 0.
   const std::uint64_t x = Nyolc(p);
   const std::uint64_t nem = NemJegy(x);
   if (nem != 0) {
@@ -424,10 +424,14 @@ Pontszam OlvasPontszam(const char* const p) {
     // the caller allows, as the number ends at p + 8 or later). Then it may be a digit.
     const unsigned zaro = vege < 8 ? static_cast<unsigned>(x >> (8 * vege)) & 0xFF
                                    : static_cast<unsigned char>(p[8] ^ '0');
-    if ((n > 0) & (n < 8) & (zaro >= 10) & ((zaro | 0x20) != (('e' ^ '0') | 0x20))) {
+    if ((n > 0) & (n < 8) & (zaro >= 10)) {
       // Without a point, PontNelkul changes nothing before the first byte that is no digit.
       const std::uint64_t w = Ertek(PontNelkul(x, nem), n);
-      return {p + vege, static_cast<float>(w) / kTizF[vege - pont - vanPont]};
+      const int tort = vege - pont - vanPont;  // digits after the point
+      if ((zaro | 0x20) != (('e' ^ '0') | 0x20)) {
+        return {p + vege, static_cast<float>(w) / kTizF[tort]};
+      }
+      return Befejez(p, p + vege, w, false, -tort);  // an exponent follows, as in 7.769307e+03
     }
   }
   return OlvasHosszabb(p, x);
