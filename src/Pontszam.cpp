@@ -353,6 +353,28 @@ bool EgyMuvelettel(std::uint64_t w, std::int64_t tizes, float& ertek) {
   return Befejez(p, q, g.w, g.csonka, g.kimaradt - (tortVege - tortEleje));
 }
 
+// The score at p whose eight bytes from q hold seven digits (w) and the point (at q + pont)
+// while its fraction goes on, as programs print floats (9.47865391) and doubles
+// (2521.4520074802658): when the next eight bytes end the digits, or the eight after them do
+// while there are at most 7 + 8 + 4 digits, w takes them all in one conversion a word; then
+// perhaps an exponent.
+Pontszam TortFolytatva(const char* const p, const char* const q, const std::uint64_t w,
+                       const int pont) {
+  const std::uint64_t x2 = Nyolc(q + 8);
+  const int n2 = std::countr_zero(NemJegy(x2)) >> 3;
+  if (n2 < 8) {
+    return Befejez(p, q + 8 + n2, n2 > 0 ? w * kTiz[n2] + Ertek(x2, n2) : w, false, pont - 7 - n2);
+  }
+  const std::uint64_t x3 = Nyolc(q + 16);
+  const int n3 = std::countr_zero(NemJegy(x3)) >> 3;
+  if (n3 <= 4) {
+    const std::uint64_t w2 = w * 100000000 + Ertek(x2, 8);
+    return Befejez(p, q + 16 + n3, n3 > 0 ? w2 * kTiz[n3] + Ertek(x3, n3) : w2, false,
+                   pont - 15 - n3);
+  }
+  return OlvasTovabb(p, q, w, 7, q + pont, q + 8);
+}
+
 // Any score: a sign first, a number that fills its first eight bytes, or one that goes on past
 // them. The short way here is the same as in OlvasPontszam: at most seven digits and a point,
 // ended by a byte that is neither a digit nor an exponent, read with one load, one conversion
@@ -378,28 +400,10 @@ bool EgyMuvelettel(std::uint64_t w, std::int64_t tizes, float& ertek) {
         const float f = static_cast<float>(w) / kTizF[vege - pont - vanPont];
         return {q + vege, Elojellel(f, elso == '-')};
       }
-      // Longer: most often a fraction that goes on into the next eight bytes, as programs print
-      // floats (9.47865391), then perhaps an exponent; as long as those eight end the digits,
-      // their value is one more conversion.
+      // Longer: an exponent, or a fraction that goes on past the eight bytes.
       if (vege < 8) return Befejez(p, q + vege, w, false, pont - vege + vanPont);
-      const std::uint64_t x2 = Nyolc(q + 8);
-      const int n2 = std::countr_zero(NemJegy(x2)) >> 3;
-      if (vanPont && n2 < 8) {
-        return Befejez(p, q + 8 + n2, n2 > 0 ? w * kTiz[n2] + Ertek(x2, n2) : w, false,
-                       pont - 7 - n2);
-      }
-      // A fraction into a third eight bytes, as programs print doubles (2521.4520074802658):
-      // while the digits number at most 7 + 8 + 4, w holds them all.
-      if (vanPont) {
-        const std::uint64_t x3 = Nyolc(q + 16);
-        const int n3 = std::countr_zero(NemJegy(x3)) >> 3;
-        if (n3 <= 4) {
-          const std::uint64_t w2 = w * 100000000 + Ertek(x2, 8);
-          return Befejez(p, q + 16 + n3, n3 > 0 ? w2 * kTiz[n3] + Ertek(x3, n3) : w2, false,
-                         pont - 15 - n3);
-        }
-      }
-      return OlvasTovabb(p, q, w, n, vanPont ? q + pont : nullptr, q + vege);
+      if (vanPont) return TortFolytatva(p, q, w, pont);
+      return OlvasTovabb(p, q, w, n, nullptr, q + vege);
     }
   }
   return OlvasTovabb(p, q, 0, 0, nullptr, q);
@@ -409,10 +413,10 @@ bool EgyMuvelettel(std::uint64_t w, std::int64_t tizes, float& ertek) {
 
 Pontszam OlvasPontszam(const char* const p) {
   // A short number without a sign, as people type scores (7.25, 10, 5., .5, 21.15326): at most
-  // seven digits and a point, then a byte that is no digit; an exponent after them goes
-  // straight on to Befejez. The branch depends on nothing but the shape, and everything else is
-  // one call away, so that where this is inlined it costs few registers. A sign is a first byte
-  // that is no digit and no point, so it leaves n at 0.
+  // seven digits and a point, then a byte that is no digit; an exponent after them, or a
+  // fraction that goes on, is handed straight on. The branch depends on nothing but the shape, and
+  // everything else is one call away, so that where this is inlined it costs few registers. A sign
+  // is a first byte that is no digit and no point, so it leaves n at 0.
   const std::uint64_t x = Nyolc(p);
   const std::uint64_t nem = NemJegy(x);
   if (nem != 0) {
@@ -424,10 +428,11 @@ Pontszam OlvasPontszam(const char* const p) {
     // the caller allows, as the number ends at p + 8 or later). Then it may be a digit.
     const unsigned zaro = vege < 8 ? static_cast<unsigned>(x >> (8 * vege)) & 0xFF
                                    : static_cast<unsigned char>(p[8] ^ '0');
-    if ((n > 0) & (n < 8) & (zaro >= 10)) {
+    if ((n > 0) & (n < 8)) {
       // Without a point, PontNelkul changes nothing before the first byte that is no digit.
       const std::uint64_t w = Ertek(PontNelkul(x, nem), n);
-      const int tort = vege - pont - vanPont;  // digits after the point
+      const int tort = vege - pont - vanPont;              // digits after the point
+      if (zaro < 10) return TortFolytatva(p, p, w, pont);  // only when vege is 8, so n is 7
       if ((zaro | 0x20) != (('e' ^ '0') | 0x20)) {
         return {p + vege, static_cast<float>(w) / kTizF[tort]};
       }
