@@ -136,7 +136,9 @@ line=100000000
 [ -s "$data/hosszu_szoveg/adat.txt" ] ||
   { printf 'A x '; head -c $((line - 5)) /dev/zero | tr '\0' y; echo; } >"$data/hosszu_szoveg/adat.txt"
 [ -s "$data/hosszu_pontok/adat.txt" ] ||
-  { printf A; yes ' 1' | head -n $(((line - 2) / 2)) | tr -d '\n'; echo; } >"$data/hosszu_pontok/adat.txt"
+  # yes ends by SIGPIPE once head has its lines; pipefail must not take that for a failure.
+  { printf A; { yes ' 1' || true; } | head -n $(((line - 2) / 2)) | tr -d '\n'; echo; } \
+    >"$data/hosszu_pontok/adat.txt"
 limit=$((4 * line / 1024 + 16 * 1024))
 echo "one line of $line bytes, least address space (ulimit -v) in KiB, limit 4B + 16 MiB = $limit:"
 echo "  one name $(least_vm "$data/hosszu_nev"), a name and text $(least_vm "$data/hosszu_szoveg"), scores only $(least_vm "$data/hosszu_pontok")"
