@@ -1,24 +1,8 @@
 #include "Kimenet.h"
 
-#include "Rendszer.h"
-
-namespace {
-
-long IrSzabvanyosra(void*, std::string_view a, std::string_view b) {
-  return SzabvanyosKimenetIr(a, b);
-}
-
-bool ZarSzabvanyost(void*) {
-  return SzabvanyosKimenetZar();
-}
-
-}  // namespace
-
-Kimenet::Kimenet() : cel{nullptr, IrSzabvanyosra, ZarSzabvanyost} {}
-
-bool Kimenet::Ir(std::string_view a, std::string_view b) {
-  while (!a.empty() || !b.empty()) {
-    const long r = cel.ir(cel.ctx, a, b);
+bool Kimenet::Maradek(std::string_view a, std::string_view b, long r) {
+  for (;;) {
+    if (a.empty() && b.empty()) return true;
     if (r <= 0) return false;  // nothing taken of a nonempty write is a failure too
     irt = true;
     auto vett = static_cast<std::size_t>(r);
@@ -26,10 +10,11 @@ bool Kimenet::Ir(std::string_view a, std::string_view b) {
     a.remove_prefix(elol);
     vett -= elol;
     b.remove_prefix(vett < b.size() ? vett : b.size());
+    if (a.empty() && b.empty()) return true;
+    r = Egyszer(a, b);
   }
-  return true;
 }
 
 bool Kimenet::Zar() {
-  return !irt || cel.zar(cel.ctx);
+  return !irt || (cel.zar != nullptr ? cel.zar(cel.ctx) : SzabvanyosKimenetZar());
 }
