@@ -158,9 +158,8 @@ int main(int argc, char** argv) {
   // The table: each pair timed in alternating rounds on the same inputs, so that a slower
   // spell of a shared machine falls on both sides alike; medians of the rounds and of their
   // ratios.
-  std::printf(
-      "\nside by side, alternating rounds, median ns per call   osszesito   standard   "
-      "standard/osszesito\n");
+  std::printf("\n%-60s %10s %10s %18s\n", "side by side, alternating rounds, median ns per call",
+              "osszesito", "standard", "standard/osszesito");
   auto sor = [](const std::string& mit, auto sajat, auto szabvany) {
     std::vector<double> a, b, arany;
     for (int kor = 0; kor < 41; ++kor) {
@@ -169,7 +168,7 @@ int main(int argc, char** argv) {
       b.push_back(y);
       arany.push_back(y / x);
     }
-    std::printf("%-52s %10.1f %10.1f %12.2f\n", mit.c_str(), Median(a), Median(b), Median(arany));
+    std::printf("%-60s %10.1f %10.1f %18.2f\n", mit.c_str(), Median(a), Median(b), Median(arany));
   };
   for (std::size_t k = 0; k < std::size(kAlakok); ++k) {
     const auto& t = tokenek[k];

@@ -296,10 +296,17 @@ bool EgyMuvelettel(std::uint64_t w, std::int64_t tizes, float& ertek) {
     const char* e = q + 1;
     const bool negativ = *e == '-';
     if (negativ || *e == '+') ++e;
-    if (static_cast<unsigned char>(*e - '0') >= 10) return {};  // an exponent without digits
-    std::int64_t kitevo = 0;
-    for (unsigned d; (d = static_cast<unsigned char>(*e - '0')) < 10; ++e) {
-      if (kitevo < kKitevoKorlat) kitevo = kitevo * 10 + d;
+    // One or two digits, as programs print them (e+05, e-41), without a loop; more go on in one.
+    const unsigned elso = static_cast<unsigned char>(e[0] - '0');
+    const unsigned masik = static_cast<unsigned char>(e[1] - '0');
+    if (elso >= 10) return {};  // an exponent without digits
+    std::int64_t kitevo = elso;
+    ++e;
+    if (masik < 10) {
+      kitevo = kitevo * 10 + masik;
+      for (unsigned d; (d = static_cast<unsigned char>(*++e - '0')) < 10;) {
+        if (kitevo < kKitevoKorlat) kitevo = kitevo * 10 + d;
+      }
     }
     q = e;
     tizes += negativ ? -kitevo : kitevo;
