@@ -109,6 +109,24 @@ struct Jegygyujto {
   }
 };
 
+// The digits from p once w holds all it can: only counted, a nonzero one noted, eight at a time.
+const char* CsakSzamol(const char* p, Jegygyujto& g) {
+  for (;;) {
+    const std::uint64_t x = Nyolc(p);
+    const std::uint64_t nem = NemJegy(x);
+    if (nem == 0) {
+      g.csonka |= x != 0;
+      g.kimaradt += 8;
+      p += 8;
+      continue;
+    }
+    const int n = std::countr_zero(nem) >> 3;
+    g.csonka |= (x & (nem ^ (nem - 1)) >> 8) != 0;  // the bytes before the first flag
+    g.kimaradt += n;
+    return p + n;
+  }
+}
+
 // Reads the digits from p, eight at a time, and returns where they end.
 const char* JegyekVege(const char* p, Jegygyujto& g) {
   for (;;) {
@@ -324,32 +342,33 @@ bool EgyMuvelettel(std::uint64_t w, std::int64_t tizes, float& ertek) {
   return {q, Elojellel(ertek, *p == '-')};
 }
 
-// Any score, from where the first eight bytes after the sign left off: elso8 holds the `vett`
-// digits they gave, egeszVege is the point among them (or null) and q is where they ended. Unless
-// those digits and point filled the eight bytes, the digits are complete; otherwise the rest
-// comes eight bytes at a time, the word that holds the point giving the digits on both sides of
-// it in one conversion (its flags past the point are right too). Then an exponent, and the
-// exact ways of rounding. Kept out of line so that the short path saves no registers for it.
+// Any score whose digits go on at q, where the words read so far filled up: eddig holds the
+// `vett` digits they gave and egeszVege is the point among them (or null). The rest comes eight
+// bytes at a time, the word that holds the point giving the digits on both sides of it in one
+// conversion (its flags past the point are right too). Then an exponent, and the exact ways of
+// rounding. Kept out of line so that the short path saves no registers for it.
 [[gnu::noinline]] Pontszam OlvasTovabb(const char* const p, const char* const egeszEleje,
-                                       std::uint64_t elso8, int vett, const char* egeszVege,
+                                       std::uint64_t eddig, int vett, const char* egeszVege,
                                        const char* q) {
-  Jegygyujto g{elso8, kMaxJegy - vett};
-  if (q == egeszEleje || q == egeszEleje + 8) {
-    for (;;) {
-      const std::uint64_t x = Nyolc(q);
-      const std::uint64_t nem = NemJegy(x);
-      const int n = std::countr_zero(nem) >> 3;
-      if (egeszVege == nullptr && PontAz(x, n)) {
-        const int vege = std::countr_zero(nem & (nem - 1)) >> 3;
-        if (vege > 1) g.Vesz(PontNelkul(x, nem), vege - 1);
-        egeszVege = q + n;
-        q += vege;
-        if (vege == 8) continue;
-        break;
-      }
-      if (n > 0) g.Vesz(x, n);
-      q += n;
-      if (n < 8) break;
+  Jegygyujto g{eddig, kMaxJegy - vett};
+  for (;;) {
+    const std::uint64_t x = Nyolc(q);
+    const std::uint64_t nem = NemJegy(x);
+    const int n = std::countr_zero(nem) >> 3;
+    if (egeszVege == nullptr && PontAz(x, n)) {
+      const int vege = std::countr_zero(nem & (nem - 1)) >> 3;
+      if (vege > 1) g.Vesz(PontNelkul(x, nem), vege - 1);
+      egeszVege = q + n;
+      q += vege;
+      if (vege == 8) continue;
+      break;
+    }
+    if (n > 0) g.Vesz(x, n);
+    q += n;
+    if (n < 8) break;
+    if (g.hely == 0 && egeszVege != nullptr) {
+      q = CsakSzamol(q, g);
+      break;
     }
   }
   const char* const tortEleje = egeszVege != nullptr ? egeszVege + 1 : q;
@@ -364,7 +383,7 @@ bool EgyMuvelettel(std::uint64_t w, std::int64_t tizes, float& ertek) {
 // while its fraction goes on, as programs print floats (9.47865391) and doubles
 // (2521.4520074802658): when the next eight bytes end the digits, or the eight after them do
 // while there are at most 7 + 8 + 4 digits, w takes them all in one conversion a word; then
-// perhaps an exponent.
+// perhaps an exponent. Longer digits go on from the sixteen bytes with the fifteen they gave.
 Pontszam TortFolytatva(const char* const p, const char* const q, const std::uint64_t w,
                        const int pont) {
   const std::uint64_t x2 = Nyolc(q + 8);
@@ -374,12 +393,12 @@ Pontszam TortFolytatva(const char* const p, const char* const q, const std::uint
   }
   const std::uint64_t x3 = Nyolc(q + 16);
   const int n3 = std::countr_zero(NemJegy(x3)) >> 3;
+  const std::uint64_t w2 = w * 100000000 + Ertek(x2, 8);
   if (n3 <= 4) {
-    const std::uint64_t w2 = w * 100000000 + Ertek(x2, 8);
     return Befejez(p, q + 16 + n3, n3 > 0 ? w2 * kTiz[n3] + Ertek(x3, n3) : w2, false,
                    pont - 15 - n3);
   }
-  return OlvasTovabb(p, q, w, 7, q + pont, q + 8);
+  return OlvasTovabb(p, q, w2, 15, q + pont, q + 16);
 }
 
 // Any score: a sign first, a number that fills its first eight bytes, or one that goes on past
@@ -407,10 +426,10 @@ Pontszam TortFolytatva(const char* const p, const char* const q, const std::uint
         const float f = static_cast<float>(w) / kTizF[vege - pont - vanPont];
         return {q + vege, Elojellel(f, elso == '-')};
       }
-      // Longer: an exponent, or a fraction that goes on past the eight bytes.
+      // Longer: an exponent, or a fraction that goes on past the eight bytes (the eight bytes
+      // end a number without a point, so only one with it fills them).
       if (vege < 8) return Befejez(p, q + vege, w, false, pont - vege + vanPont);
-      if (vanPont) return TortFolytatva(p, q, w, pont);
-      return OlvasTovabb(p, q, w, n, nullptr, q + vege);
+      return TortFolytatva(p, q, w, pont);
     }
   }
   return OlvasTovabb(p, q, 0, 0, nullptr, q);

@@ -101,13 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Where one way of converting hands over to another, each side of the seam, checked against
 // strtof: the short path's seven digits and eight bytes, a fraction into the second and the
-// third eight bytes (19 digits and 20), the digits a 64-bit integer holds (19, and 20 at and
-// above 2^64), the exact float operation's bounds (w at 2^24, exponents of 10 and 11), the
-// double operation's (w at 2^53, exponents of 22 and 23; exact midpoints between two floats,
-// and values off a midpoint by less than half a double, whose double is that midpoint), the
-// one-product path's decimal exponents (-64 and -65, 38 and 39 for 19 digits), the exact binary
-// values it hands on (5^27 and 5^28 dividing w), the least normal float, and the overflow
-// threshold.
+// third eight bytes (19 digits and 20), digits past the 19th only counted (a halfway point, and
+// one nonzero digit past it at the end of a counted word or within one), the digits a 64-bit
+// integer holds (19, and 20 at and above 2^64), the exact float operation's bounds (w at 2^24,
+// exponents of 10 and 11), the double operation's (w at 2^53, exponents of 22 and 23; exact
+// midpoints between two floats, and values off a midpoint by less than half a double, whose double
+// is that midpoint), the one-product path's decimal exponents (-64 and -65, 38 and 39 for 19
+// digits), the exact binary values it hands on (5^27 and 5^28 dividing w), the least normal float,
+// and the overflow threshold.
 TEST(PontszamVarratok, EachSideAgreesWithStrtof) {
   const char* const kVarratok[] = {"1234567",
                                    "12345678",
@@ -132,6 +133,10 @@ TEST(PontszamVarratok, EachSideAgreesWithStrtof) {
                                    "0.00000000000000000001234567890123456789",
                                    "-2521.4520074802658",
                                    "0.000000000000000001",
+                                   "1.677721700000000000000000000001e7",
+                                   "1.67772170000000000000000000000001e7",
+                                   "1.677721700000000000000000000000e7",
+                                   "-1.677721900000000000000000000001e7",
                                    "9007199254740992e-22",
                                    "9007199254740993e-22",
                                    "9007199254740992e22",
