@@ -401,49 +401,16 @@ Pontszam TortFolytatva(const char* const p, const char* const q, const std::uint
   return OlvasTovabb(p, q, w2, 15, q + pont, q + 16);
 }
 
-// Any score: a sign first, a number that fills its first eight bytes, or one that goes on past
-// them. The short way here is the same as in OlvasPontszam: at most seven digits and a point,
-// ended by a byte that is neither a digit nor an exponent, read with one load, one conversion
-// with the point taken out, and one division by an exact power of ten (w < 10^7 < 2^24 and
-// 10^7 < 2^24 are exact floats).
-[[gnu::noinline]] Pontszam OlvasHosszabb(const char* const p, const std::uint64_t elso8) {
-  const auto elso = static_cast<unsigned char>(*p);
-  const bool elojeles = elso == '-' || elso == '+';
-  const char* const q = p + elojeles;
-  const std::uint64_t utana8 = Nyolc(p + 1);
-  const std::uint64_t x = elojeles ? utana8 : elso8;
-  const std::uint64_t nem = NemJegy(x);
-  const int pont = std::countr_zero(nem) >> 3;                 // the first byte that is no digit
-  const int masodik = std::countr_zero(nem & (nem - 1)) >> 3;  // and the next one
-  if (pont < 8) {
-    const bool vanPont = PontAz(x, pont);
-    const int vege = vanPont ? masodik : pont;
-    const int n = vanPont ? masodik - 1 : pont;  // digits, the point taken out
-    if (n > 0) {
-      const std::uint64_t w = Ertek(vanPont ? PontNelkul(x, nem) : x, n);
-      const auto zaro = static_cast<unsigned char>(q[vege]);
-      if ((vege < 8 || static_cast<unsigned char>(zaro - '0') >= 10) && (zaro | 0x20) != 'e') {
-        const float f = static_cast<float>(w) / kTizF[vege - pont - vanPont];
-        return {q + vege, Elojellel(f, elso == '-')};
-      }
-      // Longer: an exponent, or a fraction that goes on past the eight bytes (the eight bytes
-      // end a number without a point, so only one with it fills them).
-      if (vege < 8) return Befejez(p, q + vege, w, false, pont - vege + vanPont);
-      return TortFolytatva(p, q, w, pont);
-    }
-  }
-  return OlvasTovabb(p, q, 0, 0, nullptr, q);
-}
-
-}  // namespace
-
-Pontszam OlvasPontszam(const char* const p) {
-  // A short number without a sign, as people type scores (7.25, 10, 5., .5, 21.15326): at most
-  // seven digits and a point, then a byte that is no digit; an exponent after them, or a
-  // fraction that goes on, is handed straight on. The branch depends on nothing but the shape, and
-  // everything else is one call away, so that where this is inlined it costs few registers. A sign
-  // is a first byte that is no digit and no point, so it leaves n at 0.
-  const std::uint64_t x = Nyolc(p);
+// The short way, at q with x its eight bytes (q is p, or p's sign is before it): a number as
+// people type scores (7.25, 10, 5., .5, 21.15326), at most seven digits and a point, then a byte
+// that is no digit; an exponent after them, or a fraction that goes on, is handed straight on,
+// and any other shape to `kulonben`. The branch depends on nothing but the shape, and everything
+// else is one call away, so that where this is inlined it costs few registers. A sign is a first
+// byte that is no digit and no point, so it leaves n at 0.
+template <class Kulonben>
+[[gnu::always_inline]] inline Pontszam Rovid(const char* const p, const char* const q,
+                                             const std::uint64_t x, const bool negativ,
+                                             Kulonben kulonben) {
   const std::uint64_t nem = NemJegy(x);
   if (nem != 0) {
     const int pont = std::countr_zero(nem) >> 3;
@@ -451,19 +418,34 @@ Pontszam OlvasPontszam(const char* const p) {
     const int vege = vanPont ? std::countr_zero(nem & (nem - 1)) >> 3 : pont;
     const int n = vege - vanPont;
     // The byte after the number: still in x, or the next one when the number fills x (a read
-    // the caller allows, as the number ends at p + 8 or later). Then it may be a digit.
+    // the caller allows, as the number ends at q + 8 or later). Then it may be a digit.
     const unsigned zaro = vege < 8 ? static_cast<unsigned>(x >> (8 * vege)) & 0xFF
-                                   : static_cast<unsigned char>(p[8] ^ '0');
+                                   : static_cast<unsigned char>(q[8] ^ '0');
     if ((n > 0) & (n < 8)) {
       // Without a point, PontNelkul changes nothing before the first byte that is no digit.
       const std::uint64_t w = Ertek(PontNelkul(x, nem), n);
       const int tort = vege - pont - vanPont;              // digits after the point
-      if (zaro < 10) return TortFolytatva(p, p, w, pont);  // only when vege is 8, so n is 7
+      if (zaro < 10) return TortFolytatva(p, q, w, pont);  // only when vege is 8, so n is 7
       if ((zaro | 0x20) != (('e' ^ '0') | 0x20)) {
-        return {p + vege, static_cast<float>(w) / kTizF[tort]};
+        // w < 10^7 < 2^24 and 10^7 < 2^24 are exact floats: one division rounds the value.
+        return {q + vege, Elojellel(static_cast<float>(w) / kTizF[tort], negativ)};
       }
-      return Befejez(p, p + vege, w, false, -tort);  // an exponent follows, as in 7.769307e+03
+      return Befejez(p, q + vege, w, false, -tort);  // an exponent follows, as in 7.769307e+03
     }
   }
-  return OlvasHosszabb(p, x);
+  return kulonben();
+}
+
+// Any score the short way did not take at p: one with a sign, whose rest may take it; one of
+// eight digits or more; or no number at all.
+[[gnu::noinline]] Pontszam OlvasHosszabb(const char* const p) {
+  const auto elso = static_cast<unsigned char>(*p);
+  const char* const q = p + (elso == '-' || elso == '+');
+  return Rovid(p, q, Nyolc(q), elso == '-', [p, q] { return OlvasTovabb(p, q, 0, 0, nullptr, q); });
+}
+
+}  // namespace
+
+Pontszam OlvasPontszam(const char* const p) {
+  return Rovid(p, p, Nyolc(p), false, [p] { return OlvasHosszabb(p); });
 }
