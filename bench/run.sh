@@ -4,11 +4,14 @@
 # two-decimal file to a pipe and a regular file, with awk beside it; then 10,000,000 lines and
 # one line of 10,000,000 scores.
 #   bench/run.sh BUILD_DIR [DATA_DIR]    (REPS=7 repetitions by default)
-# Times are medians; a ratio is the median of the ratios of runs made back to back.
+# Times are medians; a ratio is the median of the ratios of runs made back to back, the two runs
+# of a pair in turns one first and the other. By output target, the floor and osszesito run
+# 3 * REPS pairs (awk REPS runs): a pipe's pairs spread several times wider than /dev/null's.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 data=${2:-${TMPDIR:-/tmp}/osszesito-bench}
 reps=${REPS:-7}
+pairs=$((3 * reps))
 osz=$build/osszesito
 plain=${PLAIN:+$(realpath "$PLAIN")}  # the runs below change directory
 meres=$build/bench/meres
@@ -30,8 +33,9 @@ awk_report='{s=0; for(i=2;i<=NF;i++) s+=$i; printf "%s : %g\n", $1, s; fflush()}
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 # The median of the ratios of runs made back to back (A's i-th over B's i-th): a slow spell of
 # a shared machine falls on both runs of a pair alike.
-paired() {  # A B TARGET
-  paste "$tmp/$1.$3.s" "$tmp/$2.$3.s" | awk '{print $1 / $2}' | median | awk '{printf "%.2f", $1}'
+paired() {  # A B TARGET: over as many pairs as both have runs
+  paste "$tmp/$1.$3.s" "$tmp/$2.$3.s" | awk 'NF == 2 {print $1 / $2}' | median |
+    awk '{printf "%.2f", $1}'
 }
 
 # run NAME DIR TARGET CMD...: one timed run, appended to $tmp/NAME.TARGET.{s,kb}
@@ -66,10 +70,16 @@ echo "awk: $(readlink -f "$(command -v awk)")"
 for d in $shapes m10 egysor; do check_same "$data/$d"; done
 echo
 
+# pair I J: runs I and J back to back, I first on even rounds and J first on odd ones, so that
+# neither always meets the machine as the other left it.
+pair() {  # ROUND "run ARGS" "run ARGS"
+  if (($1 % 2 == 0)); then eval "$2"; eval "$3"; else eval "$3"; eval "$2"; fi
+}
+
 for ((i = 0; i < reps; i++)); do
   for s in $shapes; do
-    run "padlo_$s" "$data/$s" null "$build/bench/padlo" adat.txt vart.txt
-    run "osz_$s" "$data/$s" null "$osz"
+    pair $i 'run "padlo_$s" "$data/$s" null "$build/bench/padlo" adat.txt vart.txt' \
+      'run "osz_$s" "$data/$s" null "$osz"'
   done
 done
 echo "1,000,000 lines of a name and 3 to 8 scores, output to /dev/null, median of $reps runs each"
@@ -86,21 +96,21 @@ echo
 
 if [ -n "$plain" ]; then  # the same program built without hardening, side by side
   for ((i = 0; i < reps; i++)); do
-    run hardened "$data/two_decimals" null "$osz"
-    run plain "$data/two_decimals" null "$plain"
+    pair $i 'run hardened "$data/two_decimals" null "$osz"' \
+      'run plain "$data/two_decimals" null "$plain"'
   done
   echo "hardening: two decimals to /dev/null, hardened $(med hardened null) s, without $(med plain null) s, ratio $(paired hardened plain null)"
   echo
 fi
 
 for t in null pipe file; do
-  for ((i = 0; i < reps; i++)); do
-    run padlo "$data/two_decimals" $t "$build/bench/padlo" adat.txt vart.txt
-    run osz "$data/two_decimals" $t "$osz"
-    run awk "$data/two_decimals" $t awk "$awk_report" adat.txt
+  for ((i = 0; i < pairs; i++)); do
+    pair $i 'run padlo "$data/two_decimals" $t "$build/bench/padlo" adat.txt vart.txt' \
+      'run osz "$data/two_decimals" $t "$osz"'
+    if ((i < reps)); then run awk "$data/two_decimals" $t awk "$awk_report" adat.txt; fi
   done
 done
-echo "two decimals, 1,000,000 lines, by output target, median of $reps runs each, wall seconds"
+echo "two decimals, 1,000,000 lines, by output target, median of $pairs runs each (awk $reps), wall seconds"
 printf '%-10s %9s %11s %7s %9s %10s %14s\n' output floor osszesito ratio awk awk/osz "osz peak KiB"
 for t in null pipe file; do
   f=$(med padlo $t) o=$(med osz $t) a=$(med awk $t)
