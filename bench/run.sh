@@ -70,9 +70,9 @@ echo "awk: $(readlink -f "$(command -v awk)")"
 for d in $shapes m10 egysor; do check_same "$data/$d"; done
 echo
 
-# pair I J: runs I and J back to back, I first on even rounds and J first on odd ones, so that
-# neither always meets the machine as the other left it.
-pair() {  # ROUND "run ARGS" "run ARGS"
+# pair ROUND A B: the commands A and B back to back, A first on even rounds and B first on odd
+# ones, so that neither always meets the machine as the other left it.
+pair() {
   if (($1 % 2 == 0)); then eval "$2"; eval "$3"; else eval "$3"; eval "$2"; fi
 }
 

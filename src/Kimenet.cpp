@@ -2,8 +2,7 @@
 
 bool Kimenet::Maradek(std::string_view a, std::string_view b, long r) {
   for (;;) {
-    if (a.empty() && b.empty()) return true;
-    if (r <= 0) return false;  // nothing taken of a nonempty write is a failure too
+    if (r <= 0) return a.empty() && b.empty();  // nothing taken of a nonempty write is a failure
     irt = true;
     auto vett = static_cast<std::size_t>(r);
     const std::size_t elol = vett < a.size() ? vett : a.size();
