@@ -60,13 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
     Ellenoriz(db == nevek.size() - (nyitottVeg ? 1 : 0));
   }
 
-  // Every place where a score may start: after whitespace.
+  // Every place where a score may start: after whitespace, each also read with the shape of the
+  // one before.
   const std::string parnazott = Parnazva(szoveg);
+  PontszamAlak alak;
   const char* const eleje = parnazott.data();
   const char* const vege = eleje + szoveg.size();
   for (const char* p = eleje; p != vege; ++p) {
     if (p != eleje && !ReferenciaUres(p[-1])) continue;
-    Ellenoriz(PontszamEgyezik(p, vege));
+    Ellenoriz(PontszamEgyezik(p, vege, nullptr, &alak));
   }
   return 0;
 }

@@ -48,13 +48,14 @@ const char* SzoVege(const char* p) {
   }
 }
 
-// Calls f with every score from p up to the first token that is not one.
+// Calls f with every score from p up to the first token that is not one, each read first as
+// having alak's shape.
 template <class F>
-void Pontszamok(const char* p, const char* const vege, F f) {
+void Pontszamok(const char* p, const char* const vege, PontszamAlak& alak, F f) {
   for (;;) {
     p = AtlepUres(p, vege);
     if (p == vege) return;
-    const Pontszam z = OlvasPontszam(p);
+    const Pontszam z = OlvasPontszam(p, alak);
     if (z.vege == nullptr) return;
     f(z.ertek);
     p = z.vege;
@@ -95,10 +96,11 @@ void Felsorolo::Read(Statusz& sx, AdatRekord& dx, Bemenet& x) {
     dx.Bp.reserve(sor.size() / 2 + 1);
   } else {
     std::size_t db = 0;
-    Pontszamok(p, vege, [&db](float) { ++db; });
+    Pontszamok(p, vege, dx.alak, [&db](float) { ++db; });
     dx.Bp.reserve(db);
   }
-  Pontszamok(p, vege, [&dx](float z) { dx.Bp.push_back(z); });  // never beyond the room made
+  // Never beyond the room made.
+  Pontszamok(p, vege, dx.alak, [&dx](float z) { dx.Bp.push_back(z); });
 }
 
 void Felsorolo::First() {

@@ -8,14 +8,18 @@
 #include <vector>
 
 #include "Bemenet.h"
+#include "Pontszam.h"
 
 // The status of the last read: norm after a line was read, abnorm once no further line could be.
 enum Statusz { norm, abnorm };
 
 // One line of the data file: the competitor's name and the scores in the order of the line.
+// alak is the shape of the last score read into the record, the reader's first guess for the
+// next one; like the list's memory, it is kept from line to line.
 struct AdatRekord {
   std::string nev;
   std::vector<float> Bp;
+  PontszamAlak alak;
 };
 
 // The summary of one competitor. nev views the enumerator's current record, so it stays valid

@@ -75,15 +75,10 @@ std::uint64_t PontNelkul(std::uint64_t x, std::uint64_t nem) {
   return (x & elott) | ((x >> 8) & ~elott);
 }
 
-// The number the first n digits of x spell (n from 1 to 8), without a loop: the digits are moved
-// to the top so the missing ones become leading zeros, then paired, paired again and summed.
+// The number the first n digits of x spell (n from 1 to 8): moved to the top of the word, the
+// missing digits become leading zeros.
 std::uint64_t Ertek(std::uint64_t x, int n) {
-  x <<= 8 * (8 - n);
-  x = x * 10 + (x >> 8);  // each even byte: two digits as one number below 100
-  constexpr std::uint64_t kPar = 0x000000FF000000FFu;
-  constexpr std::uint64_t kSzaz = 100 + (std::uint64_t{1000000} << 32);
-  constexpr std::uint64_t kTizezer = 1 + (std::uint64_t{10000} << 32);
-  return ((x & kPar) * kSzaz + ((x >> 16) & kPar) * kTizezer) >> 32;
+  return NyolcJegy(x << 8 * (8 - n));
 }
 
 // The leading digits of a number as an integer: at most kMaxJegy of them, counting leading zeros;
@@ -406,11 +401,13 @@ Pontszam TortFolytatva(const char* const p, const char* const q, const std::uint
 // that is no digit; an exponent after them, or a fraction that goes on, is handed straight on,
 // and any other shape to `kulonben`. The branch depends on nothing but the shape, and everything
 // else is one call away, so that where this is inlined it costs few registers. A sign is a first
-// byte that is no digit and no point, so it leaves n at 0.
+// byte that is no digit and no point, so it leaves n at 0. A number without a sign that a byte
+// below 0x21 ends has a short shape, and its key goes into kulcs; kulcs is left as it is for
+// any other.
 template <class Kulonben>
 [[gnu::always_inline]] inline Pontszam Rovid(const char* const p, const char* const q,
                                              const std::uint64_t x, const bool negativ,
-                                             Kulonben kulonben) {
+                                             Kulonben kulonben, int& kulcs) {
   const std::uint64_t nem = NemJegy(x);
   if (nem != 0) {
     const int pont = std::countr_zero(nem) >> 3;
@@ -428,6 +425,7 @@ template <class Kulonben>
       if (zaro < 10) return TortFolytatva(p, q, w, pont);  // only when vege is 8, so n is 7
       if ((zaro | 0x20) != (('e' ^ '0') | 0x20)) {
         // w < 10^7 < 2^24 and 10^7 < 2^24 are exact floats: one division rounds the value.
+        if (q == p && (zaro ^ '0') <= ' ') kulcs = 9 * pont + vege;
         return {q + vege, Elojellel(static_cast<float>(w) / kTizF[tort], negativ)};
       }
       return Befejez(p, q + vege, w, false, -tort);  // an exponent follows, as in 7.769307e+03
@@ -441,11 +439,40 @@ template <class Kulonben>
 [[gnu::noinline]] Pontszam OlvasHosszabb(const char* const p) {
   const auto elso = static_cast<unsigned char>(*p);
   const char* const q = p + (elso == '-' || elso == '+');
-  return Rovid(p, q, Nyolc(q), elso == '-', [p, q] { return OlvasTovabb(p, q, 0, 0, nullptr, q); });
+  int kulcs;  // a score with a sign has no short shape
+  return Rovid(
+      p, q, Nyolc(q), elso == '-', [p, q] { return OlvasTovabb(p, q, 0, 0, nullptr, q); }, kulcs);
+}
+
+// Fills in the shape alak tries from its key.
+[[gnu::noinline]] void Kitolt(PontszamAlak& a) {
+  const int pont = a.kulcs / 9, hossz = a.kulcs % 9;
+  const bool vanPont = pont < hossz;
+  const std::uint64_t alja = ~std::uint64_t{0} >> (64 - 8 * hossz);  // the shape's bytes
+  const std::uint64_t pontja = vanPont ? std::uint64_t{0xFF} << (8 * pont) : 0;
+  a.minta = ((0x3030303030303030u & ~pontja) | (0x2E2E2E2E2E2E2E2Eu & pontja)) & alja;
+  a.hatar = ((0x7676767676767676u & ~pontja) | (0x7F7F7F7F7F7F7F7Fu & pontja)) & alja;
+  a.jelek = 0x8080808080808080u & alja;
+  a.elott = !vanPont ? ~std::uint64_t{0} : pont == 0 ? 0 : ~std::uint64_t{0} >> (64 - 8 * pont);
+  a.hossz = hossz;
+  a.tolas = 64 - 8 * (hossz - vanPont);
+  a.oszto = kTizF[hossz - pont - vanPont];
 }
 
 }  // namespace
 
 Pontszam OlvasPontszam(const char* const p) {
-  return Rovid(p, p, Nyolc(p), false, [p] { return OlvasHosszabb(p); });
+  int kulcs;
+  return Rovid(
+      p, p, Nyolc(p), false, [p] { return OlvasHosszabb(p); }, kulcs);
+}
+
+Pontszam OlvasUjAlakkal(const char* const p, PontszamAlak& alak) {
+  int kulcs = 0;
+  const Pontszam z = Rovid(
+      p, p, Nyolc(p), false, [p] { return OlvasHosszabb(p); }, kulcs);
+  alak.egymas = kulcs == 0 ? 0 : kulcs == alak.kulcs ? alak.egymas + 1 : 1;
+  alak.kulcs = kulcs;
+  if (alak.egymas == PontszamAlak::kProba) Kitolt(alak);
+  return z;
 }

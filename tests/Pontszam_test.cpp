@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Nevek.h"
 #include "Osszevetes.h"
@@ -186,15 +187,54 @@ TEST(PontszamVarratok, EachSideAgreesWithStrtof) {
   }
 }
 
+// Scores read one after another, as the line reader reads them, each with the shape the ones
+// before it left: a run of one shape, long enough for that shape to be tried, then a score that
+// has the shape or only looks like it (a byte changed, a digit more or less, a sign, an
+// exponent, a byte after it that continues it or not), then the shape again. Every read agrees
+// with strtof.
+TEST(PontszamAlakja, AfterARunOfOneShapeEveryScoreAgreesWithStrtof) {
+  struct Sorozat {
+    std::string alak;
+    std::vector<std::string> utana;
+  };
+  const Sorozat kSorozatok[] = {
+      {"7.25", {"9.99",  "0.00",   "7-25",  "7+25",   "7/25",  "7:25",     "7.255",
+                "7.2",   "7.25e1", "7.25E", "7.25.5", "7.25x", "7.25\x80", std::string("7.25\x01"),
+                "-7.25", "+7.25",  "7,25",  "72.5",   ".725",  "725."}},
+      {"10", {"99", "10.", "10.5", "100", "1", "1e1", "10e", "-10", "1.0", ".10"}},
+      {"1234.567", {"9999.999", "1234.5678", "1234.567e1", "1234.56", "12345.67", "1234.567."}},
+      {"1234567", {"7654321", "12345678", "1234567.", "123456.7", "123456", "1234567e0"}},
+      {".5", {".0", ".55", "5.", ".5e1", "-.5", "..5"}},
+      {"5.", {"0.", "5.5", "55.", "5.e1", "5..", "-5."}},
+  };
+  for (const Sorozat& s : kSorozatok) {
+    for (const std::string& u : s.utana) {
+      PontszamAlak alak;
+      auto olvas = [&alak](const std::string& token) {
+        const std::string t = Parnazva(token);
+        std::string miert;
+        EXPECT_TRUE(PontszamEgyezik(t.data(), t.data() + token.size(), &miert, &alak))
+            << '"' << token << "\": " << miert;
+      };
+      for (int i = 0; i < PontszamAlak::kProba; ++i) olvas(s.alak);
+      EXPECT_GE(alak.egymas, PontszamAlak::kProba) << s.alak << " is not tried";
+      olvas(u);
+      olvas(s.alak);
+    }
+  }
+}
+
 // Every token the generator makes, read like strtof reads the same greedy token: same success,
-// same bits (sign of zero included) and the same bytes taken.
+// same bits (sign of zero included) and the same bytes taken; also with the shape of the token
+// before it, as the line reader reads the scores of a line.
 TEST(PontszamOsszevetes, AgreesWithStrtofOnAdversarialTokens) {
   Tokengyar gyar(20261220);
+  PontszamAlak alak;
   int elteres = 0;
   for (int i = 0; i < 100000; ++i) {
     const std::string token = gyar.Kovetkezo(), t = Parnazva(token);
     std::string miert;
-    if (!PontszamEgyezik(t.data(), t.data() + token.size(), &miert) && ++elteres <= 5)
+    if (!PontszamEgyezik(t.data(), t.data() + token.size(), &miert, &alak) && ++elteres <= 5)
       ADD_FAILURE() << "token \"" << token << "\": " << miert;
   }
   EXPECT_EQ(elteres, 0);

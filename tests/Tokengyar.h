@@ -2,7 +2,7 @@
 // reference, from a seed: grammar pieces in any order and length, the exact halfway points
 // between floats (the bottom of each binade among them), the overflow threshold, the subnormal
 // range, long runs of zeros, numbers as programs print them, and the seams between the
-// reader's ways of converting.
+// reader's ways of converting, and short scores in runs of one shape with the odd byte wrong.
 #pragma once
 
 #include <bit>
@@ -17,7 +17,9 @@ class Tokengyar {
 
   std::string Kovetkezo() {
     std::string s;
-    switch (g() % 8) {
+    const bool futo = alakosMeg > 0;  // within a run of short scores
+    if (futo) --alakosMeg;
+    switch (futo ? 8 : g() % 9) {
       case 0:
         s = Darabok();
         break;
@@ -39,8 +41,12 @@ class Tokengyar {
       case 6:
         s = Varratok();
         break;
-      default:
+      case 7:
         s = Kerekito();
+        break;
+      default:
+        if (!futo) alakosMeg = Kozott(2, 11);  // a run follows, as on a line of scores
+        s = Alakos();
         break;
     }
     if (g() % 3 == 0) s += Zaro();  // what follows the token may or may not continue it
@@ -232,5 +238,36 @@ class Tokengyar {
     return s;
   }
 
+  // Short scores as people type them, in runs of one shape (the point's place and the length,
+  // up to one past the longest short score), as the line reader meets them; now and then with
+  // one byte changed, one digit too many or one too few: what tells a score of the last shape
+  // from one that only looks like it.
+  std::string Alakos() {
+    if (g() % 8 == 0) {
+      alakHossz = Kozott(1, 9);
+      alakPont = Kozott(0, alakHossz);  // at alakHossz: no point
+    }
+    std::string s;
+    for (std::size_t i = 0; i < alakHossz; ++i)
+      s += i == alakPont ? '.' : static_cast<char>('0' + g() % 10);
+    static const char kMas[] = {'x', '.', '-', '+', 'e', ' ', '\0', '5', '/', ':'};
+    switch (g() % 6) {
+      case 0:
+        s[g() % s.size()] = kMas[g() % sizeof kMas];
+        break;
+      case 1:
+        s += static_cast<char>('0' + g() % 10);
+        break;
+      case 2:
+        s.pop_back();
+        break;
+      default:
+        break;
+    }
+    return s;
+  }
+
   std::mt19937_64 g;
+  std::size_t alakHossz = 4, alakPont = 1;
+  std::uint64_t alakosMeg = 0;  // short scores still to come in the present run
 };

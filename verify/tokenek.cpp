@@ -19,12 +19,14 @@ int main(int argc, char** argv) {
   const Osszesites o = Parhuzamosan(
       "tokens", (n + kBlokk - 1) / kBlokk, [&](std::uint64_t b, Osszesites& s, std::mutex& zar) {
         Tokengyar gyar(0x9E3779B97F4A7C15u * (b + 1));
+        PontszamAlak alak;  // each token is also read with the shape of the one before
         const std::uint64_t vege = (b + 1) * kBlokk < n ? (b + 1) * kBlokk : n;
         for (std::uint64_t i = b * kBlokk; i < vege; ++i) {
           const std::string token = gyar.Kovetkezo(), t = Parnazva(token);
           std::string miert;
           ++s.ellenorzott;
-          if (!PontszamEgyezik(t.data(), t.data() + token.size(), &miert) && ++s.elteres <= 20) {
+          if (!PontszamEgyezik(t.data(), t.data() + token.size(), &miert, &alak) &&
+              ++s.elteres <= 20) {
             std::lock_guard<std::mutex> l(zar);
             std::fprintf(stderr, "\nmismatch on \"%s\": %s\n", token.c_str(), miert.c_str());
           }
