@@ -48,14 +48,13 @@ const char* SzoVege(const char* p) {
   }
 }
 
-// Calls f with every score from p up to the first token that is not one, each read first as
-// having alak's shape.
-template <class F>
-void Pontszamok(const char* p, const char* const vege, PontszamAlak& alak, F f) {
+// Calls f with every score from p up to the first token that is not one, each read by olvas.
+template <class Olvas, class F>
+void Pontszamok(const char* p, const char* const vege, Olvas olvas, F f) {
   for (;;) {
     p = AtlepUres(p, vege);
     if (p == vege) return;
-    const Pontszam z = OlvasPontszam(p, alak);
+    const Pontszam z = olvas(p);
     if (z.vege == nullptr) return;
     f(z.ertek);
     p = z.vege;
@@ -67,6 +66,22 @@ void Pontszamok(const char* p, const char* const vege, PontszamAlak& alak, F f) 
 // at once (16 KiB at most, kept for the lines after it); a longer one counts its scores first,
 // so that its list takes only the memory they need.
 constexpr std::size_t kRovidSor = 8192;
+
+// The scores from p, each read by olvas, into the record's list, which it empties first.
+template <class Olvas>
+void Pontszamai(const char* p, const char* const vege, AdatRekord& dx, Olvas olvas) {
+  const auto hossz = static_cast<std::size_t>(vege - p);
+  dx.Bp.clear();
+  if (hossz <= kRovidSor) {
+    dx.Bp.reserve(hossz / 2 + 1);
+  } else {
+    std::size_t db = 0;
+    Pontszamok(p, vege, olvas, [&db](float) { ++db; });
+    dx.Bp.reserve(db);
+  }
+  // Never beyond the room made.
+  Pontszamok(p, vege, olvas, [&dx](float z) { dx.Bp.push_back(z); });
+}
 
 }  // namespace
 
@@ -91,16 +106,11 @@ void Felsorolo::Read(Statusz& sx, AdatRekord& dx, Bemenet& x) {
   p = SzoVege(p);
   dx.nev.assign(nevEleje, p);  // empty when the line holds no word
 
-  dx.Bp.clear();
-  if (sor.size() <= kRovidSor) {
-    dx.Bp.reserve(sor.size() / 2 + 1);
+  if (dx.alak.Szunetel()) {  // the shapes vary too much to be worth noting on this line
+    Pontszamai(p, vege, dx, [](const char* q) { return OlvasPontszam(q); });
   } else {
-    std::size_t db = 0;
-    Pontszamok(p, vege, dx.alak, [&db](float) { ++db; });
-    dx.Bp.reserve(db);
+    Pontszamai(p, vege, dx, [&dx](const char* q) { return OlvasPontszam(q, dx.alak); });
   }
-  // Never beyond the room made.
-  Pontszamok(p, vege, dx.alak, [&dx](float z) { dx.Bp.push_back(z); });
 }
 
 void Felsorolo::First() {

@@ -474,5 +474,9 @@ Pontszam OlvasUjAlakkal(const char* const p, PontszamAlak& alak) {
   alak.egymas = kulcs == 0 ? 0 : kulcs == alak.kulcs ? alak.egymas + 1 : 1;
   alak.kulcs = kulcs;
   if (alak.egymas == PontszamAlak::kProba) Kitolt(alak);
+  if (++alak.lassan == PontszamAlak::kLassu) {
+    alak.lassan = 0;
+    alak.szunet = PontszamAlak::kSzunet;
+  }
   return z;
 }

@@ -40,16 +40,21 @@ inline std::uint64_t NyolcJegy(std::uint64_t y) {
 // a file mostly share a shape, so the reader notes the shape of each score it reads and, once
 // kProba scores in a row have had the same, tries that shape first. Whether a score has it is
 // one branch, then almost always guessed right, and its end is known without waiting for its
-// bytes, so the next score's reading starts at once. Where shapes vary, no shape is tried, and
-// the branch that says so is just as well guessed.
+// bytes, so the next score's reading starts at once. Where shapes vary, runs of one shape are
+// short, and once kLassu scores in a row went the long way, the reader leaves shapes aside for
+// kSzunet lines: noting them would cost more than they save.
 struct PontszamAlak {
   // Scores in a row with one shape before it is tried: where shapes vary at random, this many
   // rarely agree.
   static constexpr int kProba = 3;
+  static constexpr int kLassu = 16;
+  static constexpr int kSzunet = 1024;
 
   int kulcs = 0;   // the last score's shape: 9 * the point's place (the length without one) +
                    // the length; 0 when it had no short shape
   int egymas = 0;  // scores in a row that had it; from kProba on the shape below is tried
+  int lassan = 0;  // scores in a row not read by the shape tried
+  int szunet = 0;  // lines still to read without shapes
 
   // The shape tried, filled in when it has proved itself.
   std::uint64_t minta = 0;  // '0' at each digit of the shape, '.' at its point
@@ -59,6 +64,13 @@ struct PontszamAlak {
   int hossz = 0;
   int tolas = 0;    // 64 - 8 * digits: moves the digits to the top of the word
   float oszto = 1;  // 10 to the number of digits after the point
+
+  // Whether the reader leaves shapes aside for the next line. Counts that line.
+  bool Szunetel() {
+    if (szunet == 0) return false;
+    --szunet;
+    return true;
+  }
 
   // Whether the score at p has the shape tried: digits and the point where the shape has them,
   // then a byte below 0x21, which no number can continue. x holds the eight bytes at p.
@@ -88,7 +100,9 @@ Pontszam OlvasUjAlakkal(const char* p, PontszamAlak& alak);
 inline Pontszam OlvasPontszam(const char* p, PontszamAlak& alak) {
   std::uint64_t x;
   std::memcpy(&x, p, 8);
-  if (alak.egymas >= PontszamAlak::kProba && alak.Illik(x, p))
+  if (alak.egymas >= PontszamAlak::kProba && alak.Illik(x, p)) {
+    alak.lassan = 0;
     return {p + alak.hossz, alak.Ertek(x)};
+  }
   return OlvasUjAlakkal(p, alak);
 }

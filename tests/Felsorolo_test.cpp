@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,43 @@ TEST(Sorok, AbnormStaysAbnorm) {
     EXPECT_EQ(dx.nev, "A");  // the last record stays as it was
   }
   EXPECT_FALSE(x.Hibas());
+}
+
+// The scores come out the same while the reader tries their shape, while it leaves shapes aside
+// because they vary, and once it takes them up again: lines of scores of no short shape, then
+// more lines of one shape than the pause lasts, then one shape in a run with others among it.
+TEST(Sorok, SameScoresWhetherShapesAreTriedOrNot) {
+  const std::vector<std::vector<std::string>> kSzakaszok = {
+      {"-1.5", "2e1", "+3", "0.1234567891", "-0"},
+      {"7.25", "8.50", "9.75", "0.00"},
+      {"7.25", "7.2", "10", "7.25", "7.25", ".5", "7.25", "12.5"},
+  };
+  std::string adat;
+  std::vector<Sor> vart;
+  for (const auto& sz : kSzakaszok) {
+    for (std::size_t i = 0; i < PontszamAlak::kSzunet + 100; ++i) {
+      Sor s{"N" + std::to_string(vart.size()), {}};
+      adat += s.nev;
+      for (const std::string& token : sz) {
+        adat += ' ' + token;
+        s.Bp.push_back(std::strtof(token.c_str(), nullptr));
+      }
+      adat += '\n';
+      vart.push_back(s);
+    }
+  }
+  EXPECT_EQ(Rekordok(adat), vart);
+
+  // The reader did pause on the first part and did try the shape on the second.
+  MemoriaForras m{adat};
+  Bemenet x;
+  x.Nyit(m.Forras());
+  AdatRekord dx;
+  Statusz sx;
+  for (int i = 0; i < 100; ++i) Felsorolo::Read(sx, dx, x);
+  EXPECT_GT(dx.alak.szunet, 0);
+  for (std::size_t i = 100; i < 2 * (PontszamAlak::kSzunet + 100); ++i) Felsorolo::Read(sx, dx, x);
+  EXPECT_GE(dx.alak.egymas, PontszamAlak::kProba);
 }
 
 // Lines come out the same however the input arrives: a byte at a time, in odd pieces, or whole,
