@@ -191,7 +191,7 @@ TEST(PontszamVarratok, EachSideAgreesWithStrtof) {
 // before it left: a run of one shape, long enough for that shape to be tried, then a score that
 // has the shape or only looks like it (a byte changed, a digit more or less, a sign, an
 // exponent, a byte after it that continues it or not), then the shape again. Every read agrees
-// with strtof.
+// with strtof, and one score of another shape leaves the shape tried.
 TEST(PontszamAlakja, AfterARunOfOneShapeEveryScoreAgreesWithStrtof) {
   struct Sorozat {
     std::string alak;
@@ -216,10 +216,11 @@ TEST(PontszamAlakja, AfterARunOfOneShapeEveryScoreAgreesWithStrtof) {
         EXPECT_TRUE(PontszamEgyezik(t.data(), t.data() + token.size(), &miert, &alak))
             << '"' << token << "\": " << miert;
       };
-      for (int i = 0; i < PontszamAlak::kProba; ++i) olvas(s.alak);
+      for (int i = 0; i <= PontszamAlak::kProba; ++i) olvas(s.alak);  // the last one by the shape
       EXPECT_GE(alak.egymas, PontszamAlak::kProba) << s.alak << " is not tried";
       olvas(u);
       olvas(s.alak);
+      EXPECT_GE(alak.egymas, PontszamAlak::kProba) << "one " << u << " ends the run of " << s.alak;
     }
   }
 }
