@@ -35,6 +35,24 @@ inline std::string KetTizedes(std::mt19937_64& g) {
   return b;
 }
 
+// Typed by hand without trailing zeros, so the shapes vary from score to score: 7, 7.5, 7.25.
+inline std::string Vegyes(std::mt19937_64& g) {
+  const int szazad = static_cast<int>(g() % 1001);
+  char b[16];
+  switch (g() % 3) {
+    case 0:
+      std::snprintf(b, sizeof b, "%d", szazad / 100);
+      break;
+    case 1:
+      std::snprintf(b, sizeof b, "%d.%d", szazad / 100, szazad % 100 / 10);
+      break;
+    default:
+      std::snprintf(b, sizeof b, "%d.%02d", szazad / 100, szazad % 100);
+      break;
+  }
+  return b;
+}
+
 inline std::string HetJegy(std::mt19937_64& g) {
   return Printf("%.7g", static_cast<float>(Egyenletes(g, 10, 100)));
 }
@@ -71,6 +89,7 @@ inline std::string Szubnormalis(std::mt19937_64& g) {
 
 inline constexpr Alak kAlakok[] = {
     {"two_decimals", "7.25", alak::KetTizedes},
+    {"mixed_decimals", "7.5", alak::Vegyes},
     {"7_digits", "21.15326", alak::HetJegy},
     {"9_digits", "9.47865391", alak::KilencJegy},
     {"17_digits", "-3141.5926535897931", alak::TizenhetJegy},

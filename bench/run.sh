@@ -23,7 +23,7 @@ make_data() {  # dir mode n
     "$build/bench/adatgen" "$2" "$3" "$1/adat.txt" "$1/vart.txt"
   fi
 }
-shapes=${SHAPES:-"two_decimals 7_digits 9_digits 17_digits exponent 40_digits subnormal"}
+shapes=${SHAPES:-"two_decimals mixed_decimals 7_digits 9_digits 17_digits exponent 40_digits subnormal"}
 for s in $shapes; do make_data "$data/$s" "$s" 1000000; done
 make_data "$data/m10" two_decimals 10000000
 make_data "$data/egysor" egysor 10000000
