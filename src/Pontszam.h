@@ -96,7 +96,8 @@ struct PontszamAlak {
 Pontszam OlvasUjAlakkal(const char* p, PontszamAlak& alak);
 
 // Reads the score at p exactly as OlvasPontszam does, first as having the shape alak tries, and
-// notes its shape in alak for the next score.
+// notes its shape in alak for the next score. It reads up to p + 8 even where no score starts
+// at p: the line reader's bytes past the line cover that for any p within the line.
 inline Pontszam OlvasPontszam(const char* p, PontszamAlak& alak) {
   std::uint64_t x;
   std::memcpy(&x, p, 8);
