@@ -83,7 +83,10 @@ windows:
 	cd $(B)-windows && cpack -G ZIP
 
 # The unit tests, the fuzz corpus and the Windows end-to-end cases under Wine: one prefix, made
-# before the build lists the tests, and one wineserver for the whole run, stopped after it.
+# before the build lists the tests, and one wineserver for the whole run, stopped after it. Now
+# and then a Wine process ends at once without any output (once in nine runs of the suite here,
+# in a test that then passed 60 times alone): a failed test runs once more, and only a test that
+# fails twice fails the suite. Both runs show in the log.
 windows-test: export WINEDEBUG := -all
 windows-test: export WINEPREFIX := $(B)-windows-test/wineprefix
 windows-test:
@@ -93,7 +96,7 @@ windows-test:
 	$(WINESERVER) -p
 	$(WINE) cmd /c exit >/dev/null 2>&1 || true
 	cmake --build $(B)-windows-test -j $(JOBS) || { $(WINESERVER) -k; exit 1; }
-	ctest --test-dir $(B)-windows-test --output-on-failure -j $(JOBS); \
+	ctest --test-dir $(B)-windows-test --output-on-failure -j $(JOBS) --repeat until-pass:2; \
 	  r=$$?; $(WINESERVER) -k; exit $$r
 
 # The long proofs: every float through the number format, 10^8 tokens through the reader.
