@@ -61,10 +61,10 @@ void Pontszamok(const char* p, const char* const vege, Olvas olvas, F f) {
   }
 }
 
-// A line of n bytes holds at most n / 2 + 1 scores (a score that follows another without
-// whitespace starts with a sign or a point). A line up to this long makes room for that many
-// at once (16 KiB at most, kept for the lines after it); a longer one counts its scores first,
-// so that its list takes only the memory they need.
+// n bytes of a line hold at most n / 2 + 1 scores (a score that follows another without
+// whitespace starts with a sign or a point). Where the scores' part of a line is up to this
+// long, room for that many is made at once (16 KiB at most, kept for the lines after it); a
+// longer one counts its scores first, so that its list takes only the memory they need.
 constexpr std::size_t kRovidSor = 8192;
 
 // The scores from p, each read by olvas, into the record's list, which it empties first.
