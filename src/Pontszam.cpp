@@ -471,14 +471,21 @@ Pontszam OlvasUjAlakkal(const char* const p, PontszamAlak& alak) {
   int kulcs = 0;
   const Pontszam z = Rovid(
       p, p, Nyolc(p), false, [p] { return OlvasHosszabb(p); }, kulcs);
+  // The score before had the shape tried: it was read by it (none was read otherwise since), or
+  // it made the shape tried.
+  const bool elotteIllett = alak.lassan == 0 || alak.friss;
+  alak.friss = false;
   if (++alak.lassan == PontszamAlak::kLassu) {
     alak.lassan = 0;
     alak.szunet = PontszamAlak::kSzunet;
   }
   // A single score of another shape among those of the shape tried leaves it tried.
-  if (alak.egymas >= PontszamAlak::kProba && alak.lassan == 1) return z;
+  if (alak.egymas >= PontszamAlak::kProba && elotteIllett) return z;
   alak.egymas = kulcs == 0 ? 0 : kulcs == alak.kulcs ? alak.egymas + 1 : 1;
   alak.kulcs = kulcs;
-  if (alak.egymas == PontszamAlak::kProba) Kitolt(alak);
+  if (alak.egymas == PontszamAlak::kProba) {
+    Kitolt(alak);
+    alak.friss = true;
+  }
   return z;
 }

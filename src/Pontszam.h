@@ -50,11 +50,12 @@ struct PontszamAlak {
   static constexpr int kLassu = 16;
   static constexpr int kSzunet = 1024;
 
-  int kulcs = 0;   // the last score's shape: 9 * the point's place (the length without one) +
-                   // the length; 0 when it had no short shape
-  int egymas = 0;  // scores in a row that had it; from kProba on the shape below is tried
-  int lassan = 0;  // scores in a row not read by the shape tried
-  int szunet = 0;  // lines still to read without shapes
+  int kulcs = 0;       // the last score's shape: 9 * the point's place (the length without one) +
+                       // the length; 0 when it had no short shape
+  int egymas = 0;      // scores in a row that had it; from kProba on the shape below is tried
+  int lassan = 0;      // scores in a row not read by the shape tried
+  int szunet = 0;      // lines still to read without shapes
+  bool friss = false;  // the shape tried was made so by the last score read
 
   // The shape tried, filled in when it has proved itself.
   std::uint64_t minta = 0;  // '0' at each digit of the shape, '.' at its point

@@ -163,6 +163,33 @@ TEST(Sorok, SameScoresWhetherShapesAreTriedOrNot) {
   EXPECT_GE(dx.alak.egymas, PontszamAlak::kProba);
 }
 
+// One column of another shape (10.00 among two-decimal scores) on every line: the shape is made
+// tried just before that column, which then leaves it tried, so the lines are read by it and
+// never paused.
+TEST(Sorok, AColumnOfAnotherShapeLeavesTheShapeTried) {
+  std::string adat;
+  std::vector<Sor> vart;
+  for (int i = 0; i < 200; ++i) {
+    adat += "N 7.25 8.50 10.00 0." + std::to_string(10 + i % 90) + "\n";
+    vart.push_back(
+        {"N",
+         {7.25f, 8.5f, 10.0f, std::strtof(("0." + std::to_string(10 + i % 90)).c_str(), nullptr)}});
+  }
+  MemoriaForras m{adat};
+  Bemenet x;
+  x.Nyit(m.Forras());
+  AdatRekord dx;
+  std::vector<Sor> ki;
+  for (Statusz sx;;) {
+    Felsorolo::Read(sx, dx, x);
+    if (sx == abnorm) break;
+    ki.push_back({dx.nev, dx.Bp});
+  }
+  EXPECT_EQ(ki, vart);
+  EXPECT_GE(dx.alak.egymas, PontszamAlak::kProba);
+  EXPECT_EQ(dx.alak.szunet, 0);
+}
+
 // Lines come out the same however the input arrives: a byte at a time, in odd pieces, or whole,
 // and lines longer than the reader's block still come whole.
 TEST(Sorok, SameRecordsWhateverTheReadSizes) {
