@@ -30,11 +30,10 @@ void PrintTo(const Sor& s, std::ostream* os) {
   *os << " ]";
 }
 
-// Every record Read gives for the data, until it reports abnorm.
-std::vector<Sor> Rekordok(MemoriaForras& m) {
+// Every record Read gives for the data, until it reports abnorm, read into dx.
+std::vector<Sor> Rekordok(MemoriaForras& m, AdatRekord& dx) {
   Bemenet x;
   x.Nyit(m.Forras());
-  AdatRekord dx;
   std::vector<Sor> ki;
   for (Statusz sx;;) {
     Felsorolo::Read(sx, dx, x);
@@ -42,6 +41,11 @@ std::vector<Sor> Rekordok(MemoriaForras& m) {
     ki.push_back({dx.nev, dx.Bp});
   }
   return ki;
+}
+
+std::vector<Sor> Rekordok(MemoriaForras& m) {
+  AdatRekord dx;
+  return Rekordok(m, dx);
 }
 
 std::vector<Sor> Rekordok(const std::string& adat) {
@@ -176,16 +180,8 @@ TEST(Sorok, AColumnOfAnotherShapeLeavesTheShapeTried) {
          {7.25f, 8.5f, 10.0f, std::strtof(("0." + std::to_string(10 + i % 90)).c_str(), nullptr)}});
   }
   MemoriaForras m{adat};
-  Bemenet x;
-  x.Nyit(m.Forras());
   AdatRekord dx;
-  std::vector<Sor> ki;
-  for (Statusz sx;;) {
-    Felsorolo::Read(sx, dx, x);
-    if (sx == abnorm) break;
-    ki.push_back({dx.nev, dx.Bp});
-  }
-  EXPECT_EQ(ki, vart);
+  EXPECT_EQ(Rekordok(m, dx), vart);
   EXPECT_GE(dx.alak.egymas, PontszamAlak::kProba);
   EXPECT_EQ(dx.alak.szunet, 0);
 }
