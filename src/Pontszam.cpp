@@ -459,18 +459,22 @@ template <class Kulonben>
   a.oszto = kTizF[hossz - pont - vanPont];
 }
 
-}  // namespace
-
-Pontszam OlvasPontszam(const char* const p) {
-  int kulcs;
+// The score at p, by the short way or else the longer ones; kulcs gets its short shape's key.
+[[gnu::always_inline]] inline Pontszam Olvas(const char* const p, int& kulcs) {
   return Rovid(
       p, p, Nyolc(p), false, [p] { return OlvasHosszabb(p); }, kulcs);
 }
 
+}  // namespace
+
+Pontszam OlvasPontszam(const char* const p) {
+  int kulcs;  // not needed here
+  return Olvas(p, kulcs);
+}
+
 Pontszam OlvasUjAlakkal(const char* const p, PontszamAlak& alak) {
   int kulcs = 0;
-  const Pontszam z = Rovid(
-      p, p, Nyolc(p), false, [p] { return OlvasHosszabb(p); }, kulcs);
+  const Pontszam z = Olvas(p, kulcs);
   // The score before had the shape tried: it was read by it (none was read otherwise since), or
   // it made the shape tried.
   const bool elotteIllett = alak.lassan == 0 || alak.friss;
