@@ -1,0 +1,149 @@
+#include "Fajlok.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <cerrno>
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef _WIN32
+int FajlNyit(const std::filesystem::path& p, int mod) {
+  return ::_wopen(p.c_str(), mod | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+}
+long Olvas(int fd, char* hova, std::size_t n) {
+  return ::_read(fd, hova, n < (1u << 30) ? static_cast<unsigned>(n) : 1u << 30);
+}
+long IrEgyszer(int fd, const char* p, std::size_t n) {
+  return ::_write(fd, p, n < (1u << 30) ? static_cast<unsigned>(n) : 1u << 30);
+}
+int Zar(int fd) {
+  return ::_close(fd);
+}
+bool Athelyez(const std::filesystem::path& honnan, const std::filesystem::path& hova) {
+  return MoveFileExW(honnan.c_str(), hova.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+void Torol(const std::filesystem::path& p) {
+  ::_wunlink(p.c_str());
+}
+constexpr int kUj = _O_WRONLY | _O_CREAT | _O_EXCL;
+#else
+int FajlNyit(const std::filesystem::path& p, int mod) {
+  return ::open(p.c_str(), mod | O_CLOEXEC, 0666);
+}
+long Olvas(int fd, char* hova, std::size_t n) {
+  for (;;) {
+    const ssize_t r = ::read(fd, hova, n);
+    if (r >= 0 || errno != EINTR) return r;
+  }
+}
+long IrEgyszer(int fd, const char* p, std::size_t n) {
+  for (;;) {
+    const ssize_t r = ::write(fd, p, n);
+    if (r >= 0 || errno != EINTR) return r;
+  }
+}
+int Zar(int fd) {
+  return ::close(fd) == 0 || errno == EINTR ? 0 : -1;  // Linux frees it even when interrupted
+}
+bool Athelyez(const std::filesystem::path& honnan, const std::filesystem::path& hova) {
+  return ::rename(honnan.c_str(), hova.c_str()) == 0;
+}
+void Torol(const std::filesystem::path& p) {
+  ::unlink(p.c_str());
+}
+constexpr int kUj = O_WRONLY | O_CREAT | O_EXCL;
+#endif
+
+int Szam(int fd) {
+#ifdef _WIN32
+  ::_setmode(fd, _O_BINARY);
+#endif
+  return fd;
+}
+
+}  // namespace
+
+bool BeolvasMind(const std::filesystem::path* p, std::string& ide) {
+  const int fd = p != nullptr ? FajlNyit(*p, 0) : Szam(0);
+  if (fd < 0) return false;
+  std::size_t n = 0;
+  ide.resize(1 << 16);
+  for (;;) {
+    if (n == ide.size()) ide.resize(ide.size() * 2);
+    const long r = Olvas(fd, ide.data() + n, ide.size() - n);
+    if (r < 0) {
+      if (p != nullptr) Zar(fd);
+      return false;
+    }
+    if (r == 0) break;
+    n += static_cast<std::size_t>(r);
+  }
+  ide.resize(n);
+  ide.shrink_to_fit();
+  if (p != nullptr) Zar(fd);
+  return true;
+}
+
+bool BemenetTerminal() {
+#ifdef _WIN32
+  DWORD mod;
+  return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mod) != 0;
+#else
+  return ::isatty(0) == 1;
+#endif
+}
+
+void Celfajl::Kimenet() {
+  fd = Szam(1);
+}
+
+Letrehozas Celfajl::Nyit(const std::filesystem::path& p, bool felulir) {
+  cel = p;
+  if (!felulir) {
+    fd = FajlNyit(p, kUj);
+    if (fd < 0) return errno == EEXIST ? Letrehozas::letezik : Letrehozas::hiba;
+    sajat = true;
+    return Letrehozas::kesz;
+  }
+  for (int i = 0; i < 100 && fd < 0; ++i) {
+    ideiglenes = p;
+    ideiglenes += ".uj" + std::to_string(i);
+    fd = FajlNyit(ideiglenes, kUj);
+    if (fd < 0 && errno != EEXIST) return Letrehozas::hiba;
+  }
+  if (fd < 0) return Letrehozas::hiba;
+  sajat = true;
+  return Letrehozas::kesz;
+}
+
+bool Celfajl::Ir(std::string_view s) {
+  while (!s.empty()) {
+    const long r = IrEgyszer(fd, s.data(), s.size());
+    if (r <= 0) return false;
+    s.remove_prefix(static_cast<std::size_t>(r));
+  }
+  return true;
+}
+
+bool Celfajl::Lezar() {
+  const int f = fd;
+  fd = -1;
+  if (Zar(f) != 0) return false;
+  if (sajat && !ideiglenes.empty() && !Athelyez(ideiglenes, cel)) return false;
+  sajat = false;
+  return true;
+}
+
+void Celfajl::Elvet() {
+  if (fd >= 0 && sajat) Zar(fd);
+  if (sajat) Torol(ideiglenes.empty() ? cel : ideiglenes);
+  fd = -1;
+  sajat = false;
+}

@@ -1,0 +1,51 @@
+// Felismeres: what an export is, guessed once from the whole file: its encoding, what separates
+// its fields, its decimal mark and whether its first row is a header. What the command line
+// gives is taken instead of a guess.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "Kodolas.h"
+#include "Sorbontas.h"
+#include "Szammezo.h"
+
+struct Beallitasok {
+  std::optional<Kodolas> kodolas;
+  std::optional<Elvalaszto> elvalaszto;
+  std::optional<Tizedesjel> tizedesjel;
+  std::optional<bool> fejlec;
+  bool alahuzas = false;  // names joined with _ instead of the no-break space
+};
+
+enum class FelismeresHiba {
+  nincs,
+  kodolas,     // the encoding cannot be taken (kodolas.hiba says why)
+  uresFajl,    // no line with anything but whitespace, separators and quotes
+  csakFejlec,  // the header is the only row
+  elvalaszto,  // no separator gives a single competitor with scores
+  tizedesjel,  // decimal points and decimal commas both stand in the scores
+};
+
+struct Felismeres {
+  KodolasFelismeres kodolas;
+  Elvalaszto elvalaszto = Elvalaszto::szokoz;
+  Tizedesjel tizedesjel = Tizedesjel::pont;
+  std::size_t fejlec = 0;  // the header's line number, 0 when there is none
+  FelismeresHiba hiba = FelismeresHiba::nincs;
+  std::vector<Elvalaszto> jeloltek;  // when no separator fits: those that split some line
+};
+
+// A line that holds nothing but whitespace, separators and quotes: a blank line, or a row whose
+// fields are all empty. Such lines are left out.
+bool UresSor(std::string_view sor);
+
+// Which separator fits best: the one that reads the most lines as a name and numbers; of those
+// that read as many, the one that reads the most scores in them (so "Anna 5.5 6,5" is two
+// scores between spaces, not the name "Anna 5.5 6" and 5), then the one that splits every line
+// into the same number of fields, then the first in the order tab, semicolon, comma, spaces. In
+// that order a file of "Kovacs Anna;5,5" lines is read by its semicolons, not as
+// "Kovacs Anna;5" and 5.
+Felismeres Felismer(std::string_view nyers, const Beallitasok& b);

@@ -1,0 +1,301 @@
+// osszesito-elokeszito: turns a spreadsheet's export or scores typed by hand into an adat.txt
+// that the report reads as they were meant, and says on standard error what it took the file
+// to be and which rows it could not convert.
+#include <cstdio>
+#include <filesystem>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Atalakitas.h"
+#include "Fajlok.h"
+#include "Felismeres.h"
+
+namespace {
+
+constexpr int kHiba = 1;
+
+constexpr const char* kHasznalat =
+    "Hasznalat: osszesito-elokeszito [KAPCSOLOK] [NYERS [ADAT]]\n"
+    "Egy tablazatkezelobol mentett vagy kezzel irt eredmenylistat (NYERS) olyan\n"
+    "adat.txt-be ir at, amelyet az osszesito ugy olvas, ahogy a lista gondolja.\n"
+    "  NYERS nelkul:  a szabvanyos bemenetrol a szabvanyos kimenetre\n"
+    "  NYERS:         az adat.txt-t NYERS mappajaba irja\n"
+    "  NYERS ADAT:    az ADAT fajlba irja ('-': szabvanyos bemenet vagy kimenet)\n"
+    "Meglevo fajlt nem ir felul, csak ha kerik. A felismert beallitasokat es a ki nem\n"
+    "irhato sorokat a szabvanyos hibakimenetre irja.\n"
+    "Kapcsolok (mindegyik felulbiralja a felismerest):\n"
+    "  --elvalaszto=X  a mezok elvalasztoja: ';'  ','  tab  szokoz\n"
+    "  --tizedesjel=X  ','  vagy  '.'\n"
+    "  --fejlec        az elso sor fejlec;  --nincs-fejlec  az elso sor versenyzo\n"
+    "  --kodolas=X     utf-8  utf-16le  utf-16be  windows-1250\n"
+    "  --alahuzas      a nev szavait _ koti ossze (nem a nem toro szokoz)\n"
+    "  --felulir       a meglevo ADAT fajlt felulirja\n"
+    "  --help          ez a leiras;  --version  a valtozat\n"
+    "Kilepesi ertek: 0, ha minden sor atirhato volt, kulonben 1.\n";
+
+void Uzen(std::string_view s) {
+  std::fwrite(s.data(), 1, s.size(), stderr);
+  std::fputc('\n', stderr);
+}
+
+int Hibaval(std::string_view s) {
+  Uzen(s);
+  return kHiba;
+}
+
+int Hasznalatlal(std::string_view s) {
+  Uzen(s);
+  return Hibaval("Segitseg: osszesito-elokeszito --help");
+}
+
+struct Parancssor {
+  Beallitasok b;
+  bool felulir = false;
+  bool segitseg = false;
+  bool valtozat = false;
+  std::vector<std::filesystem::path> fajlok;
+  std::string hiba;
+};
+
+std::optional<Elvalaszto> ElvalasztoErtek(std::string_view s) {
+  if (s == ";") return Elvalaszto::pontosvesszo;
+  if (s == ",") return Elvalaszto::vesszo;
+  if (s == "tab" || s == "\t") return Elvalaszto::tab;
+  if (s == "szokoz" || s == " ") return Elvalaszto::szokoz;
+  return std::nullopt;
+}
+
+std::optional<Tizedesjel> TizedesjelErtek(std::string_view s) {
+  if (s == ",") return Tizedesjel::vesszo;
+  if (s == ".") return Tizedesjel::pont;
+  return std::nullopt;
+}
+
+std::optional<Kodolas> KodolasErtek(std::string s) {
+  for (char& c : s) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  if (s == "utf-8" || s == "utf8") return Kodolas::utf8;
+  if (s == "utf-16le") return Kodolas::utf16le;
+  if (s == "utf-16be") return Kodolas::utf16be;
+  if (s == "windows-1250" || s == "cp1250") return Kodolas::windows1250;
+  return std::nullopt;
+}
+
+// args are the command line's words after the program's name, each as a path too (on Windows
+// a file name keeps every character of its UTF-16).
+Parancssor Ertelmez(const std::vector<std::filesystem::path>& args) {
+  Parancssor p;
+  bool kapcsolok = true;
+  for (std::size_t i = 0; i < args.size() && p.hiba.empty(); ++i) {
+    const auto u8 = args[i].u8string();
+    const std::string a(u8.begin(), u8.end());
+    if (!kapcsolok || a == "-" || !a.starts_with("-")) {
+      p.fajlok.push_back(args[i]);
+      continue;
+    }
+    if (a == "--") {
+      kapcsolok = false;
+      continue;
+    }
+    std::string nev = a, ertek;
+    bool vanErtek = false;
+    if (const auto eq = a.find('='); eq != std::string::npos) {
+      nev = a.substr(0, eq);
+      ertek = a.substr(eq + 1);
+      vanErtek = true;
+    }
+    const bool ertekes = nev == "--elvalaszto" || nev == "--tizedesjel" || nev == "--kodolas";
+    if (ertekes && !vanErtek) {
+      if (i + 1 == args.size()) {
+        p.hiba = "a(z) " + nev + " kapcsolonak erteke kell";
+        break;
+      }
+      const auto k = args[++i].u8string();
+      ertek.assign(k.begin(), k.end());
+    } else if (!ertekes && vanErtek) {
+      p.hiba = "a(z) " + nev + " kapcsolonak nincs erteke";
+      break;
+    }
+    bool jo = true;
+    if (nev == "--elvalaszto") {
+      jo = (p.b.elvalaszto = ElvalasztoErtek(ertek)).has_value();
+    } else if (nev == "--tizedesjel") {
+      jo = (p.b.tizedesjel = TizedesjelErtek(ertek)).has_value();
+    } else if (nev == "--kodolas") {
+      jo = (p.b.kodolas = KodolasErtek(ertek)).has_value();
+    } else if (nev == "--fejlec") {
+      p.b.fejlec = true;
+    } else if (nev == "--nincs-fejlec") {
+      p.b.fejlec = false;
+    } else if (nev == "--alahuzas") {
+      p.b.alahuzas = true;
+    } else if (nev == "--felulir") {
+      p.felulir = true;
+    } else if (nev == "--help" || nev == "-h") {
+      p.segitseg = true;
+    } else if (nev == "--version") {
+      p.valtozat = true;
+    } else {
+      p.hiba = "ismeretlen kapcsolo: " + a;
+    }
+    if (!jo) p.hiba = "ervenytelen ertek: " + a + (vanErtek ? "" : " " + ertek);
+  }
+  if (p.hiba.empty() && p.fajlok.size() > 2) p.hiba = "legfeljebb ket fajl adhato meg";
+  return p;
+}
+
+std::string Utvonal(const std::filesystem::path& p) {
+  const auto u8 = p.u8string();
+  return std::string(u8.begin(), u8.end());
+}
+
+std::string Sorszam(std::size_t n) {
+  return std::to_string(n) + ".";
+}
+
+// The message for a file that cannot be taken as an export.
+std::string FelismeresHibaja(const Felismeres& f) {
+  const KodolasFelismeres& k = f.kodolas;
+  const std::string bajt = "a fajl " + Sorszam(k.hol + 1) + " bajtjan";
+  switch (f.hiba) {
+    case FelismeresHiba::nincs:
+      break;
+    case FelismeresHiba::kodolas:
+      switch (k.hiba) {
+        case KodolasHiba::nincs:
+          break;
+        case KodolasHiba::binaris:
+          return "binaris fajl: NUL bajt " + bajt +
+                 " (bajtsorrend-jel nelkuli UTF-16 fajlhoz: --kodolas=utf-16le vagy utf-16be)";
+        case KodolasHiba::ismeretlen:
+          return "a kodolas nem allapithato meg: " + bajt +
+                 " levo bajt sem UTF-8, sem Windows-1250; valasszon: --kodolas=utf-8, "
+                 "utf-16le, utf-16be vagy windows-1250";
+        case KodolasHiba::hibasUtf8:
+          return "nem ervenyes UTF-8 " + bajt;
+        case KodolasHiba::hibasUtf16:
+          return "nem ervenyes UTF-16 " + bajt;
+      }
+      break;
+    case FelismeresHiba::uresFajl:
+      return "ures fajl: nincs benne versenyzo";
+    case FelismeresHiba::csakFejlec:
+      return "csak fejlec van a fajlban (" + Sorszam(f.fejlec) + " sor), versenyzo nincs";
+    case FelismeresHiba::elvalaszto: {
+      std::string s =
+          "az elvalaszto nem allapithato meg: egyikkel sem all egy sor sem nevbol "
+          "es pontszamokbol";
+      for (std::size_t i = 0; i < f.jeloltek.size(); ++i) {
+        s += i == 0 ? " (jeloltek: " : ", ";
+        s += ElvalasztoNeve(f.jeloltek[i]);
+        if (i + 1 == f.jeloltek.size()) s += ")";
+      }
+      return s + "; valasszon: --elvalaszto=';', ',', tab vagy szokoz";
+    }
+    case FelismeresHiba::tizedesjel:
+      return "a tizedesjel nem allapithato meg: tizedespont es tizedesvesszo is all a "
+             "pontszamokban; valasszon: --tizedesjel=, vagy --tizedesjel=.";
+  }
+  return "";
+}
+
+void FelismertetMond(const Felismeres& f, const Beallitasok& b) {
+  const auto megadva = [](bool m) { return m ? " (megadva)" : ""; };
+  Uzen(std::string("kodolas: ") + KodolasNeve(f.kodolas.kodolas) +
+       (f.kodolas.bom ? ", bajtsorrend-jellel" : "") + megadva(b.kodolas.has_value()));
+  Uzen(std::string("elvalaszto: ") + ElvalasztoNeve(f.elvalaszto) +
+       megadva(b.elvalaszto.has_value()));
+  Uzen(std::string("tizedesjel: ") + (f.tizedesjel == Tizedesjel::vesszo ? "','" : "'.'") +
+       megadva(b.tizedesjel.has_value()));
+  Uzen("fejlec: " + (f.fejlec != 0 ? Sorszam(f.fejlec) + " sor" : std::string("nincs")) +
+       megadva(b.fejlec.has_value()));
+}
+
+int Elokeszit(const Parancssor& p) {
+  const auto szabvanyos = [&](std::size_t i) { return p.fajlok.size() <= i || p.fajlok[i] == "-"; };
+  if (p.fajlok.empty() && BemenetTerminal()) {
+    return Hasznalatlal(
+        "adjon meg egy fajlt (osszesito-elokeszito NYERS), vagy iranyitsa a bemenetre; "
+        "Windowson huzza a fajlt a programra");
+  }
+  std::optional<std::filesystem::path> ki;
+  if (p.fajlok.size() == 2 && !szabvanyos(1)) ki = p.fajlok[1];
+  if (p.fajlok.size() == 1 && !szabvanyos(0)) {
+    ki = p.fajlok[0].parent_path() / "adat.txt";
+  }
+  std::string nyers;
+  if (!BeolvasMind(szabvanyos(0) ? nullptr : &p.fajlok[0], nyers)) {
+    return Hibaval("nem olvashato: " +
+                   (szabvanyos(0) ? std::string("a szabvanyos bemenet") : Utvonal(p.fajlok[0])));
+  }
+  const Felismeres f = Felismer(nyers, p.b);
+  if (f.hiba != FelismeresHiba::nincs) return Hibaval(FelismeresHibaja(f));
+  FelismertetMond(f, p.b);
+
+  Celfajl cel;
+  if (!ki) {
+    cel.Kimenet();
+  } else {
+    switch (cel.Nyit(*ki, p.felulir)) {
+      case Letrehozas::kesz:
+        break;
+      case Letrehozas::letezik:
+        return Hibaval("mar letezik: " + Utvonal(*ki) +
+                       "; nem irom felul (felulirashoz: --felulir)");
+      case Letrehozas::hiba:
+        return Hibaval("nem hozhato letre: " + Utvonal(*ki));
+    }
+  }
+  const Iro iro{&cel, [](void* c, std::string_view s) { return static_cast<Celfajl*>(c)->Ir(s); }};
+  const Naplo naplo{nullptr, [](void*, std::string_view s) { Uzen(s); }};
+  const Osszegzes o = Atalakit(nyers, f, p.b.alahuzas, iro, naplo);
+  if (o.belsoHiba != 0) {
+    cel.Elvet();
+    return Hibaval("Belso hiba: a jelento mast olvasna ki a(z) " + Sorszam(o.belsoHiba) +
+                   " sorbol, mint ami benne all; a kimenet hianyos");
+  }
+  if (o.irasiHiba || !cel.Lezar()) {
+    cel.Elvet();
+    return Hibaval("Irasi hiba");
+  }
+  Uzen("kesz: " + std::to_string(o.irt) + " versenyzo kiirva " +
+       (ki ? "ide: " + Utvonal(*ki) : std::string("a szabvanyos kimenetre")) +
+       (o.kihagyott != 0 ? ", " + std::to_string(o.kihagyott) + " sor kihagyva" : ""));
+  return o.kihagyott == 0 ? 0 : kHiba;
+}
+
+int Fut(const std::vector<std::filesystem::path>& args) {
+  const Parancssor p = Ertelmez(args);
+  if (!p.hiba.empty()) return Hasznalatlal(p.hiba);
+  if (p.segitseg) {
+    std::fputs(kHasznalat, stdout);
+    return std::fflush(stdout) == 0 ? 0 : Hibaval("Irasi hiba");
+  }
+  if (p.valtozat) {
+    std::fputs("osszesito-elokeszito " OSSZESITO_VALTOZAT "\n", stdout);
+    return std::fflush(stdout) == 0 ? 0 : Hibaval("Irasi hiba");
+  }
+  try {
+    return Elokeszit(p);
+  } catch (const std::bad_alloc&) {
+    return Hibaval("Nincs eleg memoria");
+  }
+}
+
+}  // namespace
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) {
+  std::vector<std::filesystem::path> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  return Fut(args);
+}
+#else
+int main(int argc, char** argv) {
+  std::vector<std::filesystem::path> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  return Fut(args);
+}
+#endif
