@@ -31,6 +31,8 @@ struct Futtatas {
   rlim_t memoriaKorlat = RLIM_INFINITY;    // address space, as ulimit -v sets it, in bytes
   rlim_t fajlMeretKorlat = RLIM_INFINITY;  // largest file it may write; SIGXFSZ is ignored
   bool bemenetZarva = false;               // standard input closed
+  const char* program = OSSZESITO;         // the program to run
+  std::filesystem::path bemenet = {};      // standard input's file; /dev/null when empty
 };
 
 struct Eredmeny {
@@ -66,7 +68,7 @@ inline pid_t Indit(const Futtatas& f, int& kiOlvaso, int& hibaOlvaso) {
       const rlimit r{f.fajlMeretKorlat, f.fajlMeretKorlat};
       ::setrlimit(RLIMIT_FSIZE, &r);
     }
-    const int semmi = ::open("/dev/null", O_RDONLY);
+    const int semmi = ::open(f.bemenet.empty() ? "/dev/null" : f.bemenet.c_str(), O_RDONLY);
     ::dup2(semmi, 0);
     if (f.bemenetZarva) ::close(0);
     switch (f.kimenet) {
@@ -87,7 +89,7 @@ inline pid_t Indit(const Futtatas& f, int& kiOlvaso, int& hibaOlvaso) {
     ::dup2(hiba[1], 2);
     std::vector<char*> argv;
     for (const auto& a : f.elotag) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(const_cast<char*>(OSSZESITO));
+    argv.push_back(const_cast<char*>(f.program));
     for (const auto& a : f.argumentumok) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     ::execv(argv[0], argv.data());

@@ -23,13 +23,21 @@ struct Eredmeny {
 
 // The program's path as Windows names it: a path from the build machine (under Wine) is on
 // drive Z:.
-inline std::wstring ProgramUtvonal() {
-  std::string p = OSSZESITO;
+inline std::wstring ProgramUtvonal(const char* program = OSSZESITO) {
+  std::string p = program;
   if (!p.empty() && p[0] == '/') p = "Z:" + p;
   for (char& c : p) {
     if (c == '/') c = '\\';
   }
   return std::wstring(p.begin(), p.end());
+}
+
+// An argument given in UTF-8 as Windows takes it, in UTF-16, quoted when it holds a space.
+inline std::wstring Szeles(const std::string& a) {
+  std::wstring w(a.size(), L'\0');
+  w.resize(static_cast<std::size_t>(MultiByteToWideChar(
+      CP_UTF8, 0, a.data(), static_cast<int>(a.size()), w.data(), static_cast<int>(w.size()))));
+  return w.find(L' ') == std::wstring::npos ? w : L"\"" + w + L"\"";
 }
 
 // Everything read from h until the writer is gone.
@@ -41,8 +49,10 @@ inline std::string OlvasVegig(HANDLE h) {
   return s;
 }
 
+// program runs with standard input from the file bemenet, or from NUL when it is empty.
 inline Eredmeny Futtat(const std::filesystem::path& konyvtar, const std::vector<std::string>& arg,
-                       Hova kimenet) {
+                       Hova kimenet, const char* program = OSSZESITO,
+                       const std::filesystem::path& bemenet = {}) {
   SECURITY_ATTRIBUTES oroklodo{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   HANDLE kiOlvaso = nullptr, kiIro = nullptr, hibaOlvaso = nullptr, hibaIro = nullptr;
   CreatePipe(&hibaOlvaso, &hibaIro, &oroklodo, 0);
@@ -58,8 +68,9 @@ inline Eredmeny Futtat(const std::filesystem::path& konyvtar, const std::vector<
     kiIro = CreateFileW((konyvtar / "kimenet").wstring().c_str(), GENERIC_WRITE, 0, &oroklodo,
                         CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   }
-  HANDLE semmi = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &oroklodo,
-                             OPEN_EXISTING, 0, nullptr);
+  HANDLE semmi =
+      CreateFileW(bemenet.empty() ? L"NUL" : bemenet.c_str(), GENERIC_READ,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE, &oroklodo, OPEN_EXISTING, 0, nullptr);
 
   STARTUPINFOW si{};
   si.cb = sizeof si;
@@ -67,8 +78,8 @@ inline Eredmeny Futtat(const std::filesystem::path& konyvtar, const std::vector<
   si.hStdInput = semmi;
   si.hStdOutput = kimenet == Hova::zart ? INVALID_HANDLE_VALUE : kiIro;
   si.hStdError = hibaIro;
-  std::wstring parancs = L"\"" + ProgramUtvonal() + L"\"";
-  for (const std::string& a : arg) parancs += L" " + std::wstring(a.begin(), a.end());
+  std::wstring parancs = L"\"" + ProgramUtvonal(program) + L"\"";
+  for (const std::string& a : arg) parancs += L" " + Szeles(a);
   PROCESS_INFORMATION pi{};
   const BOOL indult = CreateProcessW(nullptr, parancs.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                      konyvtar.wstring().c_str(), &si, &pi);

@@ -1,7 +1,6 @@
 #include "Felismeres.h"
 
 #include <string>
-#include <tuple>
 
 namespace {
 
@@ -14,9 +13,7 @@ struct Jelolt {
   std::size_t pontszamok = 0;  // the scores of those lines
   std::size_t fejlec = 0;      // the first line's number when it has a header's shape
   bool elso = true;            // no line taken yet
-  std::size_t mezok = 0;       // the fields of every line so far, when they agree
-  bool egyforma = true;
-  bool elvalaszt = false;  // some line split into more than one field
+  bool elvalaszt = false;      // some line split into more than one field
   int pont = 0, vesszo = 0;
 
   void Vesz(std::string_view s, std::size_t sorszam) {
@@ -25,13 +22,11 @@ struct Jelolt {
     elvalaszt = elvalaszt || sor.mezok > 1;
     if (elso) {
       elso = false;
-      mezok = sor.mezok;
       if (r.fajta == SorFajta::fejlecszeru) {
         fejlec = sorszam;
         return;
       }
     }
-    egyforma = egyforma && sor.mezok == mezok;
     if (r.fajta == SorFajta::ervenyes) {
       ++ervenyes;
       pontszamok += sor.pontok.size();
@@ -72,12 +67,25 @@ Felismeres Felismer(std::string_view nyers, const Beallitasok& b) {
     f.hiba = FelismeresHiba::uresFajl;
     return f;
   }
+  // Of those that read the most lines, tab and semicolon before the rest: a tab or a semicolon
+  // in a line is meant to separate. A comma may be a decimal mark between runs of spaces, so
+  // between those two the one that reads more scores wins, the comma when they read as many.
   const Jelolt* legjobb = &jeloltek.front();
   for (const Jelolt& j : jeloltek) {
-    const auto kulcs = [](const Jelolt& k) {
-      return std::tuple(k.ervenyes, k.pontszamok, k.egyforma);
-    };
-    if (kulcs(j) > kulcs(*legjobb)) legjobb = &j;
+    if (j.ervenyes > legjobb->ervenyes ||
+        (j.ervenyes == legjobb->ervenyes && j.e == Elvalaszto::szokoz &&
+         legjobb->e == Elvalaszto::vesszo && j.pontszamok > legjobb->pontszamok))
+      legjobb = &j;
+  }
+  // One line that no separator reads as a competitor, and that has a header's shape by one.
+  bool fejlecszeru = b.fejlec == true;
+  for (const Jelolt& j : jeloltek) {
+    fejlecszeru = fejlecszeru || (j.fejlec != 0 && legjobb->ervenyes == 0 && b.fejlec != false);
+  }
+  if (db == 1 && fejlecszeru) {
+    f.fejlec = elsoSor;
+    f.hiba = FelismeresHiba::csakFejlec;
+    return f;
   }
   if (legjobb->ervenyes == 0 && !b.elvalaszto) {
     f.hiba = FelismeresHiba::elvalaszto;
@@ -88,10 +96,6 @@ Felismeres Felismer(std::string_view nyers, const Beallitasok& b) {
   }
   f.elvalaszto = legjobb->e;
   f.fejlec = b.fejlec ? (*b.fejlec ? elsoSor : 0) : legjobb->fejlec;
-  if (f.fejlec != 0 && db == 1) {
-    f.hiba = FelismeresHiba::csakFejlec;
-    return f;
-  }
   if (b.tizedesjel) {
     f.tizedesjel = *b.tizedesjel;
   } else if (legjobb->pont > 0 && legjobb->vesszo > 0) {

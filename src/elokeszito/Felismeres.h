@@ -42,10 +42,10 @@ struct Felismeres {
 // fields are all empty. Such lines are left out.
 bool UresSor(std::string_view sor);
 
-// Which separator fits best: the one that reads the most lines as a name and numbers; of those
-// that read as many, the one that reads the most scores in them (so "Anna 5.5 6,5" is two
-// scores between spaces, not the name "Anna 5.5 6" and 5), then the one that splits every line
-// into the same number of fields, then the first in the order tab, semicolon, comma, spaces. In
-// that order a file of "Kovacs Anna;5,5" lines is read by its semicolons, not as
-// "Kovacs Anna;5" and 5.
+// Which separator fits best: the one that reads the most lines as a name and numbers. Of those
+// that read as many, a tab, then a semicolon: in a line they are meant to separate, so a tab file
+// with "Team 2" in it is read by its tabs, and a file of "Kovacs Anna;5,5" lines by its
+// semicolons, not as "Kovacs Anna;5" and 5. Between a comma and runs of spaces, the one that
+// reads more scores ("Anna 5 6,5" is three scores between spaces, not the name "Anna 5 6" and
+// 5), the comma when they read as many. A header, blank lines and rows left out count for none.
 Felismeres Felismer(std::string_view nyers, const Beallitasok& b);

@@ -14,6 +14,19 @@ std::string_view Vagott(std::string_view s) {
   return s;
 }
 
+bool Jegy(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Whether a word begins as a number does (a digit, after a sign or a mark or both): between runs
+// of spaces such a word ends the name, so that 5,5,5 is a score that is no number, not a name.
+bool SzamszeruKezdet(std::string_view s) {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  if (i < s.size() && (s[i] == '.' || s[i] == ',')) ++i;
+  return i < s.size() && Jegy(s[i]);
+}
+
 // Reads the quoted part that starts after the quote at i into tar; i then stands after the
 // closing quote. False when the line ends inside it.
 bool Idezett(std::string_view sor, std::size_t& i, std::string& tar) {
@@ -84,7 +97,7 @@ void Bont(std::string_view sor, Elvalaszto e, Sor& ide, std::string& tar) {
     }
     ++ide.mezok;
     if (szokoz) {
-      if (nevben && SzamFajtaja(mezo) != SzamFajta::nem) nevben = false;
+      if (nevben && SzamszeruKezdet(mezo)) nevben = false;
       if (nevben) {
         ide.nev.push_back(mezo);
       } else {

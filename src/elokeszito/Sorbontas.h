@@ -12,7 +12,8 @@
 #include "Szammezo.h"
 
 // What separates the fields: a tab, a semicolon, a comma, or runs of spaces and tabs. Between
-// runs of spaces the name is the words before the first number, as people type it.
+// runs of spaces the name is the words before the first that begins as a number does, as people
+// type it.
 enum class Elvalaszto { tab, pontosvesszo, vesszo, szokoz };
 
 inline constexpr Elvalaszto kElvalasztok[] = {Elvalaszto::tab, Elvalaszto::pontosvesszo,

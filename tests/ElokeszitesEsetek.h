@@ -1,0 +1,338 @@
+// The table of the data preparer's end-to-end cases, one for both platforms: files shaped as
+// spreadsheets export them and as people type them, what the preparer writes from each, what it
+// says, how it ends, and what the report then prints from the prepared file. Messages and
+// reports are written with line feeds; on Windows each comes with a carriage return before it.
+// The prepared file has line feeds alone on both platforms.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The no-break space that joins the words of a name: the report reads it as part of a word.
+#define NB "\xC2\xA0"
+
+// s (UTF-8) in UTF-16 with its byte-order mark, little- or big-endian, as Notepad saves it.
+inline std::string Utf16(std::string_view s, bool kisvegu) {
+  std::u16string u;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    char32_t k = n == 1 ? c : c & (0x7F >> n);
+    for (int j = 1; j < n; ++j) k = (k << 6) | (static_cast<unsigned char>(s[i + j]) & 0x3F);
+    i += static_cast<std::size_t>(n);
+    if (k >= 0x10000) {
+      u += static_cast<char16_t>(0xD800 + ((k - 0x10000) >> 10));
+      u += static_cast<char16_t>(0xDC00 + ((k - 0x10000) & 0x3FF));
+    } else {
+      u += static_cast<char16_t>(k);
+    }
+  }
+  std::string b;
+  for (char16_t e : u"\uFEFF" + u) {
+    const char hi = static_cast<char>(e >> 8), lo = static_cast<char>(e & 0xFF);
+    b += kisvegu ? lo : hi;
+    b += kisvegu ? hi : lo;
+  }
+  return b;
+}
+
+struct ElokeszitesEset {
+  const char* nev;
+  std::string nyers = "";  // the export, as export.csv
+  std::vector<std::string> argumentumok = {"export.csv"};
+  std::string adat = "";  // what the preparer writes: the output file, or standard output
+  std::string hiba = "";  // its standard error
+  int statusz = 0;
+  std::string jelentes = "";         // the report on the prepared file
+  const char* kimenet = "adat.txt";  // where the prepared rows go; nullptr: standard output
+  bool bemenetrol = false;           // export.csv is given on standard input
+  std::string regi = "";             // an adat.txt already there, when not empty
+};
+
+inline void PrintTo(const ElokeszitesEset& e, std::ostream* os) {
+  *os << e.nev;
+}
+
+// What the preparer says of a file it took for UTF-8 without a mark, with the given separator,
+// decimal mark and header.
+inline std::string Felismerve(const std::string& kodolas, const std::string& elvalaszto,
+                              const std::string& tizedesjel, const std::string& fejlec) {
+  return "kodolas: " + kodolas + "\nelvalaszto: " + elvalaszto + "\ntizedesjel: " + tizedesjel +
+         "\nfejlec: " + fejlec + "\n";
+}
+
+inline std::vector<ElokeszitesEset> ElokeszitesEsetek() {
+  using namespace std::string_literals;
+  const std::string utf8 = "UTF-8", bom = "UTF-8, bajtsorrend-jellel";
+  // The same competitors in every export: what they total.
+  const std::string harom =
+      "Kov\xC3\xA1"
+      "cs" NB "Anna : 18.5\nTeam" NB
+      "2 : 11\n"
+      "\xC3\x89rdi" NB "\xC3\x81gnes : 28.25\n";
+  const std::string haromAdat =
+      "Kov\xC3\xA1"
+      "cs" NB "Anna 5.5 6 7\nTeam" NB
+      "2 5 6\n"
+      "\xC3\x89rdi" NB "\xC3\x81gnes 9.75 8.5 10\n";
+  const std::string kesz3 = "kesz: 3 versenyzo kiirva ide: adat.txt\n";
+  return {
+      // LibreOffice Calc, Hungarian: semicolons, decimal commas, text in quotes, a header.
+      ElokeszitesEset{
+          .nev = "LibreOfficeHungarian",
+          .nyers =
+              "\"N\xC3\xA9v\";\"1. fordul\xC3\xB3\";\"2. fordul\xC3\xB3\";\"3. fordul\xC3\xB3\"\n"
+              "\"Kov\xC3\xA1"
+              "cs Anna\";5,5;6;7\n\"Team 2\";5;6;\n"
+              "\"\xC3\x89rdi \xC3\x81gnes\";9,75;8,5;10\n",
+          .adat = haromAdat,
+          .hiba = Felismerve(utf8, "';'", "','", "1. sor") + kesz3,
+          .jelentes = harom},
+      // Excel's "CSV UTF-8": a byte-order mark, CR LF, no quotes, a competitor without scores
+      // yet, and the empty rows of the sheet's used range.
+      ElokeszitesEset{
+          .nev = "ExcelCsvUtf8",
+          .nyers =
+              "\xEF\xBB\xBFN\xC3\xA9v;1. fordul\xC3\xB3;2. fordul\xC3\xB3;3. fordul\xC3\xB3\r\n"
+              "Kov\xC3\xA1"
+              "cs Anna;5,5;6;7\r\nTeam 2;5;6;\r\n"
+              "\xC3\x89rdi \xC3\x81gnes;9,75;8,5;10\r\nD\xC3\xA9nes;;;\r\n;;;\r\n;;;\r\n",
+          .adat = haromAdat + "D\xC3\xA9nes\n",
+          .hiba =
+              Felismerve(bom, "';'", "','", "1. sor") + "kesz: 4 versenyzo kiirva ide: adat.txt\n",
+          .jelentes = harom + "D\xC3\xA9nes : 0\n"},
+      // Excel's plain "CSV" on a Hungarian Windows: Windows-1250.
+      ElokeszitesEset{.nev = "ExcelCsvWindows1250",
+                      .nyers = "N\xE9v;1. fordul\xF3;2. fordul\xF3;3. fordul\xF3\r\n"
+                               "Kov\xE1"
+                               "cs Anna;5,5;6;7\r\nTeam 2;5;6;\r\n\xC9rdi \xC1gnes;9,75;8,5;10\r\n"
+                               "Sz\xF5ke \xDBrs\xFCla;1;2;3\r\n",
+                      .adat = haromAdat + "Sz\xC5\x91ke" NB "\xC5\xB0rs\xC3\xBCla 1 2 3\n",
+                      .hiba = Felismerve("Windows-1250", "';'", "','", "1. sor") +
+                              "kesz: 4 versenyzo kiirva ide: adat.txt\n",
+                      .jelentes = harom + "Sz\xC5\x91ke" NB "\xC5\xB0rs\xC3\xBCla : 6\n"},
+      // Google Sheets: commas between the fields, so a decimal comma stands in quotes.
+      ElokeszitesEset{.nev = "GoogleSheets",
+                      .nyers =
+                          "N\xC3\xA9v,1. fordul\xC3\xB3,2. fordul\xC3\xB3,3. fordul\xC3\xB3\r\n"
+                          "Kov\xC3\xA1"
+                          "cs Anna,\"5,5\",6,7\r\nTeam 2,5,6,\r\n"
+                          "\xC3\x89rdi \xC3\x81gnes,\"9,75\",\"8,5\",10\r\n",
+                      .adat = haromAdat,
+                      .hiba = Felismerve(utf8, "','", "','", "1. sor") + kesz3,
+                      .jelentes = harom},
+      ElokeszitesEset{.nev = "TabSeparated",
+                      .nyers = "Nev\tP1\tP2\tP3\nKov\xC3\xA1"
+                               "cs Anna\t5.5\t6\t7\nTeam 2\t5\t6\n"
+                               "\xC3\x89rdi \xC3\x81gnes\t9.75\t8.5\t10\n",
+                      .adat = haromAdat,
+                      .hiba = Felismerve(utf8, "tabulator", "'.'", "1. sor") + kesz3,
+                      .jelentes = harom},
+      // Typed by hand: decimal commas, names of two words, uneven spaces, a blank line. A
+      // name that ends in a number is its first score unless it is quoted.
+      ElokeszitesEset{.nev = "TypedByHand",
+                      .nyers = "Kov\xC3\xA1"
+                               "cs Anna 5,5 6 7\n\n   \"Team 2\"  5   6\n"
+                               "\xC3\x89rdi \xC3\x81gnes\t9,75 8,5 10  \nTeam 3 5 6\n",
+                      .adat = haromAdat + "Team 3 5 6\n",
+                      .hiba = Felismerve(utf8, "szokozok", "','", "nincs") +
+                              "kesz: 4 versenyzo kiirva ide: adat.txt\n",
+                      .jelentes = harom + "Team : 14\n"},
+      ElokeszitesEset{
+          .nev = "NotepadUtf16LittleEndian",
+          .nyers = Utf16("\xC3\x89rdi \xC3\x81gnes 9,75 8,5 10\r\nKiss B\xC3\xA9la 7 6,25\r\n"
+                         "Smile \xF0\x9F\x98\x80 1\r\n",
+                         true),
+          .adat = "\xC3\x89rdi" NB "\xC3\x81gnes 9.75 8.5 10\nKiss" NB "B\xC3\xA9la 7 6.25\n"
+                  "Smile" NB "\xF0\x9F\x98\x80 1\n",
+          .hiba = Felismerve("UTF-16 LE, bajtsorrend-jellel", "szokozok", "','", "nincs") + kesz3,
+          .jelentes = "\xC3\x89rdi" NB "\xC3\x81gnes : 28.25\nKiss" NB "B\xC3\xA9la : 13.25\n"
+                      "Smile" NB "\xF0\x9F\x98\x80 : 1\n"},
+      ElokeszitesEset{.nev = "Utf16BigEndian",
+                      .nyers = Utf16("Kiss B\xC3\xA9la;7;6,25\n", false),
+                      .adat = "Kiss" NB "B\xC3\xA9la 7 6.25\n",
+                      .hiba = Felismerve("UTF-16 BE, bajtsorrend-jellel", "';'", "','", "nincs") +
+                              "kesz: 1 versenyzo kiirva ide: adat.txt\n",
+                      .jelentes = "Kiss" NB "B\xC3\xA9la : 13.25\n"},
+      ElokeszitesEset{.nev = "CarriageReturnsAlone",
+                      .nyers = "Anna 5.5 6\rBela 7\r\rCili 1\r",
+                      .adat = "Anna 5.5 6\nBela 7\nCili 1\n",
+                      .hiba = Felismerve(utf8, "szokozok", "'.'", "nincs") + kesz3,
+                      .jelentes = "Anna : 11.5\nBela : 7\nCili : 1\n"},
+      // A row that cannot be converted faithfully is left out, said, and the status is 1.
+      ElokeszitesEset{.nev = "OneBadRow",
+                      .nyers = "Nev;P1;P2;P3\r\nAnna;5,5;6;7\r\nBela;4;n/a;5\r\nCili;1;2;3\r\n",
+                      .adat = "Anna 5.5 6 7\nCili 1 2 3\n",
+                      .hiba = Felismerve(utf8, "';'", "','", "1. sor") +
+                              "3. sor, 3. mezo (\"n/a\"): nem szam\n"
+                              "kesz: 2 versenyzo kiirva ide: adat.txt, 1 sor kihagyva\n",
+                      .statusz = 1,
+                      .jelentes = "Anna : 18.5\nCili : 6\n"},
+      ElokeszitesEset{
+          .nev = "RowsThatCannotBeConverted",
+          .nyers = "Anna 5,5 6\nBela 5,5,5 6\n7 8\nCili 1e50 2\nDora 1,5e3\n\"Ede 1 2\n"
+                   "Feri 2 Gabi 3\n",
+          .adat = "Anna 5.5 6\nDora 1.5e3\n",
+          .hiba = Felismerve(utf8, "szokozok", "','", "nincs") +
+                  "2. sor, 2. mezo (\"5,5,5\"): nem szam\n"
+                  "3. sor: nincs nev a pontszamok elott\n"
+                  "4. sor, 2. mezo (\"1e50\"): kivul esik az egyszeres pontossag tartomanyan\n"
+                  "6. sor: az idezojel nincs lezarva a sor vegeig\n"
+                  "7. sor, 3. mezo (\"Gabi\"): nem szam\n"
+                  "kesz: 2 versenyzo kiirva ide: adat.txt, 5 sor kihagyva\n",
+          .statusz = 1,
+          .jelentes = "Anna : 11.5\nDora : 1500\n"},
+      ElokeszitesEset{.nev = "QuotesInsideQuotes",
+                      .nyers = "\"Nagy \"\"Ede\"\"\";1\n\"Kis;Pal\";2\n",
+                      .adat = "Nagy" NB "\"Ede\" 1\nKis;Pal 2\n",
+                      .hiba = Felismerve(utf8, "';'", "'.'", "nincs") +
+                              "kesz: 2 versenyzo kiirva ide: adat.txt\n",
+                      .jelentes = "Nagy" NB "\"Ede\" : 1\nKis;Pal : 2\n"},
+      // What cannot be taken as an export: a message, status 1 and no file.
+      ElokeszitesEset{
+          .nev = "EmptyFile", .hiba = "ures fajl: nincs benne versenyzo\n", .statusz = 1},
+      ElokeszitesEset{.nev = "OnlyEmptyRows",
+                      .nyers = "\xEF\xBB\xBF;;;\r\n\r\n  \t\r\n\"\";\"\"\r\n",
+                      .hiba = "ures fajl: nincs benne versenyzo\n",
+                      .statusz = 1},
+      ElokeszitesEset{.nev = "OnlyAHeader",
+                      .nyers = "Nev;P1;P2\r\n;;\r\n",
+                      .hiba = "csak fejlec van a fajlban (1. sor), versenyzo nincs\n",
+                      .statusz = 1},
+      ElokeszitesEset{.nev = "BinaryFile",
+                      .nyers = "PK\x03\x04\x14\0\0\0"s,
+                      .hiba = "binaris fajl: NUL bajt a fajl 6. bajtjan (bajtsorrend-jel "
+                              "nelkuli UTF-16 fajlhoz: --kodolas=utf-16le vagy utf-16be)\n",
+                      .statusz = 1},
+      ElokeszitesEset{.nev = "EncodingCannotBeTold",
+                      .nyers = "Anna 5\nB\x81la 6\n",
+                      .hiba = "a kodolas nem allapithato meg: a fajl 9. bajtjan levo bajt sem "
+                              "UTF-8, sem Windows-1250; valasszon: --kodolas=utf-8, utf-16le, "
+                              "utf-16be vagy windows-1250\n",
+                      .statusz = 1},
+      ElokeszitesEset{.nev = "SeparatorCannotBeTold",
+                      .nyers = "Anna;x;y\nBela;z;w\n",
+                      .hiba = "az elvalaszto nem allapithato meg: egyikkel sem all egy sor sem "
+                              "nevbol es pontszamokbol (jeloltek: ';'); valasszon: "
+                              "--elvalaszto=';', ',', tab vagy szokoz\n",
+                      .statusz = 1},
+      ElokeszitesEset{.nev = "DecimalMarkCannotBeTold",
+                      .nyers = "Anna 5.5 6,5\n",
+                      .hiba = "a tizedesjel nem allapithato meg: tizedespont es tizedesvesszo "
+                              "is all a pontszamokban; valasszon: --tizedesjel=, vagy "
+                              "--tizedesjel=.\n",
+                      .statusz = 1},
+      // Each guess can be overridden.
+      ElokeszitesEset{.nev = "DecimalMarkGiven",
+                      .nyers = "Anna 5.5 6,5\nBela 1,5\n",
+                      .argumentumok = {"--tizedesjel", ",", "export.csv"},
+                      .adat = "Bela 1.5\n",
+                      .hiba =
+                          "kodolas: UTF-8\nelvalaszto: szokozok\ntizedesjel: ',' (megadva)\n"
+                          "fejlec: nincs\n1. sor, 2. mezo (\"5.5\"): nem szam (a tizedesjel ',')\n"
+                          "kesz: 1 versenyzo kiirva ide: adat.txt, 1 sor kihagyva\n",
+                      .statusz = 1,
+                      .jelentes = "Bela : 1.5\n"},
+      ElokeszitesEset{
+          .nev = "HeaderGiven",
+          .nyers = "Nev;1;2\nAnna;5;6\n",
+          .argumentumok = {"--fejlec", "export.csv"},
+          .adat = "Anna 5 6\n",
+          .hiba = "kodolas: UTF-8\nelvalaszto: ';'\ntizedesjel: '.'\nfejlec: 1. sor (megadva)\n"
+                  "kesz: 1 versenyzo kiirva ide: adat.txt\n",
+          .jelentes = "Anna : 11\n"},
+      ElokeszitesEset{
+          .nev = "NoHeaderGiven",
+          .nyers = "Kiss Anna\nBela 5 6\n",
+          .argumentumok = {"--nincs-fejlec", "export.csv"},
+          .adat = "Kiss" NB "Anna\nBela 5 6\n",
+          .hiba = "kodolas: UTF-8\nelvalaszto: szokozok\ntizedesjel: '.'\nfejlec: nincs (megadva)\n"
+                  "kesz: 2 versenyzo kiirva ide: adat.txt\n",
+          .jelentes = "Kiss" NB "Anna : 0\nBela : 11\n"},
+      ElokeszitesEset{
+          .nev = "SeparatorAndEncodingGiven",
+          .nyers = "Kov\xE1"
+                   "cs Anna,5;6\n",
+          .argumentumok = {"--elvalaszto=;", "--kodolas=windows-1250", "export.csv"},
+          .adat = "Kov\xC3\xA1"
+                  "cs" NB "Anna,5 6\n",
+          .hiba = "kodolas: Windows-1250 (megadva)\nelvalaszto: ';' (megadva)\ntizedesjel: '.'\n"
+                  "fejlec: nincs\nkesz: 1 versenyzo kiirva ide: adat.txt\n",
+          .jelentes = "Kov\xC3\xA1"
+                      "cs" NB "Anna,5 : 6\n"},
+      ElokeszitesEset{.nev = "Underscores",
+                      .nyers = "Kov\xC3\xA1"
+                               "cs  Anna 5\n",
+                      .argumentumok = {"--alahuzas", "export.csv"},
+                      .adat = "Kov\xC3\xA1"
+                              "cs_Anna 5\n",
+                      .hiba = Felismerve(utf8, "szokozok", "'.'", "nincs") +
+                              "kesz: 1 versenyzo kiirva ide: adat.txt\n",
+                      .jelentes = "Kov\xC3\xA1"
+                                  "cs_Anna : 5\n"},
+      // Where the rows go.
+      ElokeszitesEset{.nev = "AsAFilter",
+                      .nyers = "Anna;5,5\n",
+                      .argumentumok = {},
+                      .adat = "Anna 5.5\n",
+                      .hiba = Felismerve(utf8, "';'", "','", "nincs") +
+                              "kesz: 1 versenyzo kiirva a szabvanyos kimenetre\n",
+                      .jelentes = "Anna : 5.5\n",
+                      .kimenet = nullptr,
+                      .bemenetrol = true},
+      ElokeszitesEset{.nev = "DashesForStandardInputAndOutput",
+                      .nyers = "Anna;5,5\n",
+                      .argumentumok = {"-", "-"},
+                      .adat = "Anna 5.5\n",
+                      .hiba = Felismerve(utf8, "';'", "','", "nincs") +
+                              "kesz: 1 versenyzo kiirva a szabvanyos kimenetre\n",
+                      .jelentes = "Anna : 5.5\n",
+                      .kimenet = nullptr,
+                      .bemenetrol = true},
+      ElokeszitesEset{.nev = "NamedOutput",
+                      .nyers = "Anna;5,5\n",
+                      .argumentumok = {"export.csv", "eredm\xC3\xA9ny.txt"},
+                      .adat = "Anna 5.5\n",
+                      .hiba = Felismerve(utf8, "';'", "','", "nincs") +
+                              "kesz: 1 versenyzo kiirva ide: eredm\xC3\xA9ny.txt\n",
+                      .jelentes = "Anna : 5.5\n",
+                      .kimenet = "eredm\xC3\xA9ny.txt"},
+      ElokeszitesEset{.nev = "NeverOverwritesUnasked",
+                      .nyers = "Anna;5,5\n",
+                      .adat = "Regi 1\n",
+                      .hiba = "kodolas: UTF-8\nelvalaszto: ';'\ntizedesjel: ','\nfejlec: nincs\n"
+                              "mar letezik: adat.txt; nem irom felul (felulirashoz: --felulir)\n",
+                      .statusz = 1,
+                      .jelentes = "Regi : 1\n",
+                      .regi = "Regi 1\n"},
+      ElokeszitesEset{.nev = "OverwritesWhenAsked",
+                      .nyers = "Anna;5,5\n",
+                      .argumentumok = {"--felulir", "export.csv"},
+                      .adat = "Anna 5.5\n",
+                      .hiba = Felismerve(utf8, "';'", "','", "nincs") +
+                              "kesz: 1 versenyzo kiirva ide: adat.txt\n",
+                      .jelentes = "Anna : 5.5\n",
+                      .regi = "Regi 1\n"},
+      ElokeszitesEset{.nev = "MissingExport",
+                      .argumentumok = {"nincs.csv"},
+                      .hiba = "nem olvashato: nincs.csv\n",
+                      .statusz = 1},
+      ElokeszitesEset{.nev = "UnknownOption",
+                      .argumentumok = {"--gyorsan", "export.csv"},
+                      .hiba = "ismeretlen kapcsolo: --gyorsan\n"
+                              "Segitseg: osszesito-elokeszito --help\n",
+                      .statusz = 1},
+      ElokeszitesEset{.nev = "BadOptionValue",
+                      .argumentumok = {"--elvalaszto=|", "export.csv"},
+                      .hiba = "ervenytelen ertek: --elvalaszto=|\n"
+                              "Segitseg: osszesito-elokeszito --help\n",
+                      .statusz = 1},
+      ElokeszitesEset{.nev = "TooManyFiles",
+                      .argumentumok = {"a", "b", "c"},
+                      .hiba = "legfeljebb ket fajl adhato meg\n"
+                              "Segitseg: osszesito-elokeszito --help\n",
+                      .statusz = 1},
+  };
+}

@@ -1,0 +1,387 @@
+// The data preparer's parts: telling an export's encoding and reading it as UTF-8 lines, splitting
+// a line into fields, the numbers of a field, the guesses made from a whole file, and the proof
+// that the report reads each prepared row as it was written.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <iconv.h>
+#endif
+
+#include "Atalakitas.h"
+#include "Felismeres.h"
+#include "Kodolas.h"
+#include "Sorbontas.h"
+#include "Szammezo.h"
+#include "Visszaolvasas.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+std::vector<std::string> Sorai(std::string_view nyers, std::optional<Kodolas> k = std::nullopt) {
+  const KodolasFelismeres f = FelismerKodolas(nyers, k);
+  EXPECT_EQ(f.hiba, KodolasHiba::nincs);
+  Sorok s(nyers, f);
+  std::vector<std::string> ki;
+  for (std::string_view sor; s.Kovetkezo(sor);) ki.emplace_back(sor);
+  return ki;
+}
+
+// Each of a line's three ends, and none at the end of the file; a mark at the start is skipped.
+TEST(Kodolas, LinesEndAtLineFeedCarriageReturnOrBoth) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(Sorai("a\nb\r\nc\rd"), (V{"a", "b", "c", "d"}));
+  EXPECT_EQ(Sorai("a\n\nb\r\r\nc\n"), (V{"a", "", "b", "", "c"}));
+  EXPECT_EQ(Sorai("\xEF\xBB\xBFN\r\n"), (V{"N"}));
+  EXPECT_EQ(Sorai(""), V{});
+  EXPECT_EQ(Sorai("\r"), (V{""}));
+  EXPECT_EQ(Sorai("\xE1rv\xEDz\r\n\x80", Kodolas::windows1250),
+            (V{"\xC3\xA1rv\xC3\xADz", "\xE2\x82\xAC"}));
+  EXPECT_EQ(Sorai("\xFF\xFE"
+                  "a\0\r\0\n\0=\xD8\0\xDE\r\0"s),
+            (V{"a", "\xF0\x9F\x98\x80"}));  // a surrogate pair: U+1F600
+  EXPECT_EQ(Sorai("\xFE\xFF\0a\0\r\0b"s), (V{"a", "b"}));
+}
+
+struct KodolasEset {
+  const char* nev;
+  std::string nyers;
+  std::optional<Kodolas> megadott;
+  Kodolas kodolas;
+  bool bom;
+  KodolasHiba hiba;
+  std::size_t hol;
+};
+
+class KodolasFelismerese : public testing::TestWithParam<KodolasEset> {};
+
+TEST_P(KodolasFelismerese, EncodingMarkAndFirstBadByte) {
+  const KodolasEset& e = GetParam();
+  const KodolasFelismeres f = FelismerKodolas(e.nyers, e.megadott);
+  EXPECT_EQ(f.hiba, e.hiba);
+  if (e.hiba == KodolasHiba::nincs) {
+    EXPECT_EQ(f.kodolas, e.kodolas);
+    EXPECT_EQ(f.bom, e.bom);
+  } else {
+    EXPECT_EQ(f.hol, e.hol);
+  }
+}
+
+constexpr auto kU8 = Kodolas::utf8;
+constexpr auto kW = Kodolas::windows1250;
+constexpr auto kLe = Kodolas::utf16le;
+constexpr auto kBe = Kodolas::utf16be;
+constexpr auto kJo = KodolasHiba::nincs;
+
+INSTANTIATE_TEST_SUITE_P(
+    Esetek, KodolasFelismerese,
+    testing::Values(
+        KodolasEset{"Ascii", "Anna 5\n", {}, kU8, false, kJo, 0},
+        KodolasEset{"Utf8", "\xC3\x89rdi \xF0\x9F\x98\x80 \xE2\x82\xAC", {}, kU8, false, kJo, 0},
+        KodolasEset{"Utf8WithMark",
+                    "\xEF\xBB\xBF"
+                    "A",
+                    {},
+                    kU8,
+                    true,
+                    kJo,
+                    0},
+        KodolasEset{"Utf16LittleEndian",
+                    "\xFF\xFE"
+                    "A\0"s,
+                    {},
+                    kLe,
+                    true,
+                    kJo,
+                    0},
+        KodolasEset{"Utf16BigEndian", "\xFE\xFF\0A"s, {}, kBe, true, kJo, 0},
+        KodolasEset{"Utf16GivenWithoutMark", "A\0"s, kLe, kLe, false, kJo, 0},
+        // Not UTF-8, so Windows-1250: each way of not being UTF-8.
+        KodolasEset{"LoneContinuation",
+                    "\xE1"
+                    "b",
+                    {},
+                    kW,
+                    false,
+                    kJo,
+                    0},
+        KodolasEset{"Overlong", "\xC1\xA1", {}, kW, false, kJo, 0},
+        KodolasEset{"OverlongThree", "\xE0\x9F\xBF", {}, kW, false, kJo, 0},
+        KodolasEset{"Surrogate", "\xED\xA0\x80", {}, kW, false, kJo, 0},
+        KodolasEset{"AboveUnicode", "\xF4\x91\x80\x80", {}, kW, false, kJo, 0},
+        KodolasEset{"CutAtTheEnd", "ab\xC3", {}, kW, false, kJo, 0},
+        KodolasEset{"CutBeforeAnother",
+                    "\xE2\x82"
+                    "A",
+                    {},
+                    kW,
+                    false,
+                    kJo,
+                    0},
+        KodolasEset{"WindowsGivenForUtf8", "\xC3\xA9", kW, kW, false, kJo, 0},
+        // What cannot be taken.
+        KodolasEset{"Nul", "A 5\nB\0"s, {}, kU8, false, KodolasHiba::binaris, 5},
+        KodolasEset{
+            "UndefinedInWindows1250", "\xE9 \x98", {}, kW, false, KodolasHiba::ismeretlen, 2},
+        KodolasEset{"GivenUtf8IsNot", "ab\xE9", kU8, kU8, false, KodolasHiba::hibasUtf8, 2},
+        KodolasEset{"Utf16OddLength",
+                    "\xFF\xFE"
+                    "A\0B"s,
+                    {},
+                    kLe,
+                    true,
+                    KodolasHiba::hibasUtf16,
+                    4},
+        KodolasEset{"Utf16LoneHighSurrogate",
+                    "\xFF\xFE\x3D\xD8"
+                    "A\0"s,
+                    {},
+                    kLe,
+                    true,
+                    KodolasHiba::hibasUtf16,
+                    2},
+        KodolasEset{
+            "Utf16LoneLowSurrogate", "\xFE\xFF\xDE\0"s, {}, kBe, true, KodolasHiba::hibasUtf16, 2},
+        KodolasEset{"Utf16HighSurrogateAtTheEnd",
+                    "\xFF\xFE\x3D\xD8"s,
+                    {},
+                    kLe,
+                    true,
+                    KodolasHiba::hibasUtf16,
+                    2},
+        KodolasEset{"Utf16Nul",
+                    "\xFF\xFE"
+                    "A\0\0\0"s,
+                    {},
+                    kLe,
+                    true,
+                    KodolasHiba::hibasUtf16,
+                    4}),
+    [](const auto& i) { return std::string(i.param.nev); });
+
+#ifndef _WIN32
+// Every byte of Windows-1250 converts as the C library's iconv converts it; the bytes it leaves
+// undefined are refused.
+TEST(Kodolas, Windows1250AsTheCLibraryConvertsIt) {
+  const iconv_t cd = ::iconv_open("UTF-8", "CP1250");
+  ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+  for (int c = 1; c < 256; ++c) {
+    if (c == '\n' || c == '\r') continue;
+    std::string be(1, static_cast<char>(c)), ki(8, '\0');
+    char* bp = be.data();
+    char* kp = ki.data();
+    std::size_t bn = 1, kn = ki.size();
+    const bool megy = ::iconv(cd, &bp, &bn, &kp, &kn) != static_cast<std::size_t>(-1);
+    ki.resize(ki.size() - kn);
+    const KodolasFelismeres f = FelismerKodolas(be, Kodolas::windows1250);
+    EXPECT_EQ(f.hiba == KodolasHiba::nincs, megy) << c;
+    if (megy) {
+      EXPECT_EQ(Sorai(be, Kodolas::windows1250), std::vector<std::string>{ki}) << c;
+    }
+  }
+  ::iconv_close(cd);
+}
+#endif
+
+struct BontasEset {
+  const char* nev;
+  std::string sor;
+  Elvalaszto e;
+  std::vector<std::string> nev_;
+  std::vector<std::string> pontok;
+  std::size_t mezok;
+  bool lezaratlan = false;
+};
+
+class Bontas : public testing::TestWithParam<BontasEset> {};
+
+TEST_P(Bontas, NameScoresAndFields) {
+  const BontasEset& e = GetParam();
+  Sor s;
+  std::string tar;
+  Bont(e.sor, e.e, s, tar);
+  EXPECT_EQ(s.lezaratlan, e.lezaratlan);
+  if (e.lezaratlan) return;
+  EXPECT_EQ(std::vector<std::string>(s.nev.begin(), s.nev.end()), e.nev_);
+  std::vector<std::string> pontok;
+  for (const Mezo& m : s.pontok) pontok.emplace_back(m.szoveg);
+  EXPECT_EQ(pontok, e.pontok);
+  EXPECT_EQ(s.mezok, e.mezok);
+}
+
+constexpr auto kPv = Elvalaszto::pontosvesszo;
+constexpr auto kV = Elvalaszto::vesszo;
+constexpr auto kTab = Elvalaszto::tab;
+constexpr auto kSz = Elvalaszto::szokoz;
+
+INSTANTIATE_TEST_SUITE_P(
+    Esetek, Bontas,
+    testing::Values(
+        BontasEset{"Plain", "Anna;5,5;6", kPv, {"Anna"}, {"5,5", "6"}, 3},
+        BontasEset{"EmptyFieldsSkippedButCounted", " Anna ;; 6 ;", kPv, {"Anna"}, {"6"}, 4},
+        BontasEset{"QuotedWithSeparatorAndQuotes",
+                   "\"Kis;\"\"Pal\"\"\";\"5,5\"",
+                   kPv,
+                   {"Kis;\"Pal\""},
+                   {"5,5"},
+                   2},
+        BontasEset{"TextAfterTheClosingQuote", "\"Kis\" Pal;1", kPv, {"KisPal"}, {"1"}, 2},
+        BontasEset{
+            "QuoteInsideAnUnquotedField", "Kis \"P\" Pal;1", kPv, {"Kis \"P\" Pal"}, {"1"}, 2},
+        BontasEset{"WhitespaceInsideQuotesAroundANumber", "A;\" 5 \"", kPv, {"A"}, {"5"}, 2},
+        BontasEset{"TabKeepsSpaces", "Kiss Anna\t 5.5 \t6", kTab, {"Kiss Anna"}, {"5.5", "6"}, 3},
+        BontasEset{"CommaWithQuotedDecimalComma", "Anna,\"5,5\",6", kV, {"Anna"}, {"5,5", "6"}, 3},
+        BontasEset{"SpacesNameBeforeTheFirstNumber",
+                   "  Kiss  Anna\t5 -6,5  ",
+                   kSz,
+                   {"Kiss", "Anna"},
+                   {"5", "-6,5"},
+                   4},
+        BontasEset{
+            "SpacesWordThatBeginsAsANumber", "Bela 5,5,5 6", kSz, {"Bela"}, {"5,5,5", "6"}, 3},
+        BontasEset{
+            "SpacesSignAndMarkBeginANumber", "A +.5 ,5 -x", kSz, {"A"}, {"+.5", ",5", "-x"}, 4},
+        BontasEset{"SpacesQuotedName", "\"Team 2\" 5", kSz, {"Team 2"}, {"5"}, 2},
+        BontasEset{"SpacesEmptyLine", " \t ", kSz, {}, {}, 0},
+        BontasEset{"UnclosedQuote", "\"Anna;5", kPv, {}, {}, 0, true},
+        BontasEset{"UnclosedQuoteBetweenSpaces", "Anna \"5 6", kSz, {}, {}, 0, true}),
+    [](const auto& i) { return std::string(i.param.nev); });
+
+TEST(Szammezo, KindsOfNumber) {
+  const std::pair<const char*, SzamFajta> esetek[] = {
+      {"5", SzamFajta::egesz},    {"-5", SzamFajta::egesz},  {"+5e3", SzamFajta::egesz},
+      {"5.5", SzamFajta::pont},   {"5.", SzamFajta::pont},   {".5", SzamFajta::pont},
+      {"5,5", SzamFajta::vesszo}, {",5", SzamFajta::vesszo}, {"1,5E-3", SzamFajta::vesszo},
+      {"", SzamFajta::nem},       {"-", SzamFajta::nem},     {".", SzamFajta::nem},
+      {",", SzamFajta::nem},      {"5,5,5", SzamFajta::nem}, {"1.5,5", SzamFajta::nem},
+      {"1e", SzamFajta::nem},     {"1e+", SzamFajta::nem},   {"5 5", SzamFajta::nem},
+      {"n/a", SzamFajta::nem},    {"5%", SzamFajta::nem},    {"0x10", SzamFajta::nem},
+      {"inf", SzamFajta::nem},    {"--5", SzamFajta::nem},   {"5e3.5", SzamFajta::nem}};
+  for (const auto& [s, f] : esetek) EXPECT_EQ(SzamFajtaja(s), f) << s;
+  std::string ki;
+  SzamIr("-1,5e3", ki);
+  EXPECT_EQ(ki, "-1.5e3");
+}
+
+struct FelismeresEset {
+  const char* nev;
+  std::string nyers;
+  Elvalaszto elvalaszto;
+  Tizedesjel tizedesjel;
+  std::size_t fejlec;
+  FelismeresHiba hiba = FelismeresHiba::nincs;
+};
+
+class Felismerese : public testing::TestWithParam<FelismeresEset> {};
+
+TEST_P(Felismerese, SeparatorDecimalMarkAndHeader) {
+  const FelismeresEset& e = GetParam();
+  const Felismeres f = Felismer(e.nyers, {});
+  EXPECT_EQ(f.hiba, e.hiba);
+  if (e.hiba != FelismeresHiba::nincs) return;
+  EXPECT_EQ(f.elvalaszto, e.elvalaszto);
+  EXPECT_EQ(f.tizedesjel, e.tizedesjel);
+  EXPECT_EQ(f.fejlec, e.fejlec);
+}
+
+constexpr auto kP = Tizedesjel::pont;
+constexpr auto kVj = Tizedesjel::vesszo;
+
+INSTANTIATE_TEST_SUITE_P(
+    Esetek, Felismerese,
+    testing::Values(
+        // One score a line reads by semicolons and by commas alike: semicolons come first.
+        FelismeresEset{"SemicolonBeforeComma", "Kiss Anna;5,5\nNagy Ede;6\n", kPv, kVj, 0},
+        // Decimal commas in every line still split it at a comma, into fewer scores.
+        FelismeresEset{"SpacesReadMoreScoresThanCommas", "Anna 5,5 6\nBela 4,5 7\n", kSz, kVj, 0},
+        FelismeresEset{"UnevenScoresBetweenSpaces", "A 1 2 3\nB 1\nC 1 2\n", kSz, kP, 0},
+        FelismeresEset{"TabBeforeSpaces", "A\t1\nB\t2\n", kTab, kP, 0},
+        FelismeresEset{"CommasWithPoints", "Anna,5.5,6\nBela,7,8.25\n", kV, kP, 0},
+        // Tabs separate even where a name ends in a number, which spaces would take for a score.
+        FelismeresEset{"TabsWhereANameEndsInANumber", "Team 2\t1\t\nB\t2\n", kTab, kP, 0},
+        FelismeresEset{"DecimalCommasBetweenSpaces", "Anna 5 6,5\nBela 7 8,5\n", kSz, kVj, 0},
+        FelismeresEset{"CommasBetweenWholeNumbers", "Team 2,5\nB,7\n", kV, kP, 0},
+        FelismeresEset{"HeaderOfWords", "Nev Pont\nA 1\n", kSz, kP, 1},
+        FelismeresEset{"HeaderAfterBlankLines", "\n;;\nNev;P\nA;1\n", kPv, kP, 3},
+        FelismeresEset{"NumbersInTheFirstRowAreNoHeader", "Nev;1;2\nA;1;2\n", kPv, kP, 0},
+        FelismeresEset{"BadRowsDoNotDecide", "A;1\nB;x\nC;2,5\n", kPv, kVj, 0},
+        FelismeresEset{"NoScoresAnywhere", "Anna\nBela\n", kSz, kP, 0, FelismeresHiba::elvalaszto},
+        FelismeresEset{"HeaderAlone", "Nev;P1\n", kPv, kP, 1, FelismeresHiba::csakFejlec},
+        FelismeresEset{"BothMarks", "A 1.5\nB 2,5\n", kSz, kP, 0, FelismeresHiba::tizedesjel}),
+    [](const auto& i) { return std::string(i.param.nev); });
+
+TEST(Felismeres, GivenSettingsOverrideTheGuesses) {
+  Beallitasok b;
+  b.elvalaszto = Elvalaszto::vesszo;
+  b.tizedesjel = Tizedesjel::pont;
+  b.fejlec = false;
+  const Felismeres f = Felismer("Nev P\nKiss Anna;5,5\n", b);
+  EXPECT_EQ(f.hiba, FelismeresHiba::nincs);
+  EXPECT_EQ(f.elvalaszto, Elvalaszto::vesszo);
+  EXPECT_EQ(f.tizedesjel, Tizedesjel::pont);
+  EXPECT_EQ(f.fejlec, 0u);
+}
+
+// The proof finds a row that the report would read otherwise: another name, a score more or
+// less, or a row missing.
+TEST(Visszaolvasas, FindsTheFirstRowReadOtherwise) {
+  const std::string blokk = "Anna 5 6\nBela 7\n";
+  const std::vector<IrtSor> jo = {{0, 4, 2}, {9, 4, 1}};
+  EXPECT_EQ(Visszaolvasas().Ellenoriz(blokk, jo), 2u);
+  EXPECT_EQ(Visszaolvasas().Ellenoriz(blokk, {{0, 4, 3}, {9, 4, 1}}), 0u);
+  EXPECT_EQ(Visszaolvasas().Ellenoriz(blokk, {{0, 4, 2}, {9, 3, 1}}), 1u);
+  EXPECT_EQ(Visszaolvasas().Ellenoriz(blokk, {{0, 4, 2}, {9, 4, 1}, {0, 0, 0}}), 2u);
+  EXPECT_EQ(Visszaolvasas().Ellenoriz("Anna 5 x\n", {{0, 4, 2}}), 0u);
+  // Blocks go on one after the other, as through one file.
+  Visszaolvasas v;
+  EXPECT_EQ(v.Ellenoriz(blokk, jo), 2u);
+  EXPECT_EQ(v.Ellenoriz("Cili 1\n", {{0, 4, 1}}), 1u);
+}
+
+// Rows across many blocks: each written once, in order, and proved.
+TEST(Atalakitas, ManyBlocksAreWrittenWholeAndInOrder) {
+  std::string nyers, vart;
+  for (int i = 0; i < 50000; ++i) {
+    nyers += "V" + std::to_string(i) + ";" + std::to_string(i % 10) + ",25;1\r\n";
+    vart += "V" + std::to_string(i) + " " + std::to_string(i % 10) + ".25 1\n";
+  }
+  const Felismeres f = Felismer(nyers, {});
+  ASSERT_EQ(f.hiba, FelismeresHiba::nincs);
+  std::string ki;
+  int blokkok = 0;
+  const Osszegzes o =
+      Atalakit(nyers, f, false,
+               {&ki,
+                [](void* c, std::string_view s) {
+                  static_cast<std::string*>(c)->append(s);
+                  return true;
+                }},
+               {&blokkok, [](void* c, std::string_view) { ++*static_cast<int*>(c); }});
+  EXPECT_EQ(ki, vart);
+  EXPECT_EQ(o.irt, 50000u);
+  EXPECT_EQ(o.kihagyott, 0u);
+  EXPECT_EQ(blokkok, 0);  // no message
+}
+
+// A block that cannot be written stops the run; the rows of that block count as not written.
+TEST(Atalakitas, AFailedWriteStopsAtThatBlock) {
+  std::string nyers;
+  for (int i = 0; i < 50000; ++i) nyers += "V" + std::to_string(i) + " 1\n";
+  const Felismeres f = Felismer(nyers, {});
+  int hivas = 0;
+  const Osszegzes o = Atalakit(nyers, f, false,
+                               {&hivas,
+                                [](void* c, std::string_view) {
+                                  return ++*static_cast<int*>(c) < 2;  // the second one fails
+                                }},
+                               {nullptr, [](void*, std::string_view) {}});
+  EXPECT_TRUE(o.irasiHiba);
+  EXPECT_EQ(hivas, 2);
+  EXPECT_GT(o.irt, 0u);
+  EXPECT_LT(o.irt, 50000u);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// The data preparer as a user runs it: an export in a directory of its own, the preparer run on
+// it, the prepared file, the messages and the exit status compared byte for byte, then the report
+// run on the prepared file.
+#include <gtest/gtest.h>
+#include <pty.h>
+
+#include <fstream>
+#include <string>
+
+#include "ElokeszitesEsetek.h"
+#include "Futtato.h"
+
+namespace {
+
+std::string Beolvas(const std::filesystem::path& p) {
+  std::ifstream be(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(be), {});
+}
+
+class Elokeszites : public testing::TestWithParam<ElokeszitesEset> {};
+
+TEST_P(Elokeszites, PreparedFileMessagesStatusAndReport) {
+  const ElokeszitesEset& e = GetParam();
+  TempKonyvtar d;
+  if (e.nev != std::string("MissingExport")) d.Ir("export.csv", e.nyers);
+  if (!e.regi.empty()) d.Ir("adat.txt", e.regi);
+  const Eredmeny r = Futtat({.konyvtar = d.Utvonal(),
+                             .argumentumok = e.argumentumok,
+                             .program = OSSZESITO_ELOKESZITO,
+                             .bemenet = e.bemenetrol ? d.Utvonal() / "export.csv" : ""});
+  EXPECT_EQ(r.hiba, e.hiba);
+  EXPECT_EQ(r.statusz, e.statusz);
+  if (e.kimenet == nullptr) {
+    EXPECT_EQ(r.ki, e.adat);
+    d.Ir("adat.txt", r.ki);
+  } else {
+    EXPECT_EQ(r.ki, "");
+    const auto ki = d.Utvonal() / e.kimenet;
+    if (e.adat.empty()) {
+      EXPECT_FALSE(std::filesystem::exists(ki)) << "a file made from a file that was refused";
+      return;
+    }
+    EXPECT_EQ(Beolvas(ki), e.adat);
+    if (e.kimenet != std::string("adat.txt"))
+      std::filesystem::copy_file(ki, d.Utvonal() / "adat.txt");
+  }
+  for (const auto& f : std::filesystem::directory_iterator(d.Utvonal())) {
+    EXPECT_EQ(f.path().filename().string().find(".uj"), std::string::npos) << f.path();
+  }
+  const Eredmeny j = Futtat({.konyvtar = d.Utvonal()});
+  EXPECT_EQ(j.ki, e.jelentes);
+  EXPECT_EQ(j.hiba, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Esetek, Elokeszites, testing::ValuesIn(ElokeszitesEsetek()),
+                         [](const auto& i) { return std::string(i.param.nev); });
+
+TEST(ElokeszitoParancssor, HelpNamesEveryOptionAndVersionIsThePackages) {
+  TempKonyvtar d;
+  const Eredmeny s = Futtat(
+      {.konyvtar = d.Utvonal(), .argumentumok = {"--help"}, .program = OSSZESITO_ELOKESZITO});
+  EXPECT_EQ(s.statusz, 0);
+  EXPECT_EQ(s.hiba, "");
+  EXPECT_TRUE(s.ki.starts_with("Hasznalat: osszesito-elokeszito [KAPCSOLOK] [NYERS [ADAT]]\n"));
+  for (const char* k : {"--elvalaszto", "--tizedesjel", "--fejlec", "--nincs-fejlec", "--kodolas",
+                        "--alahuzas", "--felulir", "--help", "--version"})
+    EXPECT_NE(s.ki.find(k), std::string::npos) << k;
+  const Eredmeny v = Futtat(
+      {.konyvtar = d.Utvonal(), .argumentumok = {"--version"}, .program = OSSZESITO_ELOKESZITO});
+  EXPECT_EQ(v.ki, "osszesito-elokeszito " OSSZESITO_VALTOZAT "\n");
+  EXPECT_EQ(v.statusz, 0);
+}
+
+// Started by hand with no file, at a terminal: it says how to use it instead of waiting.
+TEST(ElokeszitoParancssor, AtATerminalWithoutAFileItSaysHowToUseIt) {
+  int vezerlo = -1;
+  const pid_t pid = ::forkpty(&vezerlo, nullptr, nullptr, nullptr);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::execl(OSSZESITO_ELOKESZITO, OSSZESITO_ELOKESZITO, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  std::string ki;
+  char b[4096];
+  for (ssize_t n; (n = ::read(vezerlo, b, sizeof b)) > 0;)
+    ki.append(b, static_cast<std::size_t>(n));
+  ::close(vezerlo);
+  int s = 0;
+  ::waitpid(pid, &s, 0);
+  EXPECT_EQ(ki,
+            "adjon meg egy fajlt (osszesito-elokeszito NYERS), vagy iranyitsa a bemenetre; "
+            "Windowson huzza a fajlt a programra\r\nSegitseg: osszesito-elokeszito --help\r\n");
+  EXPECT_TRUE(WIFEXITED(s));
+  EXPECT_EQ(WEXITSTATUS(s), 1);
+}
+
+// A write that fails is "Irasi hiba" and status 1, as in the report.
+TEST(ElokeszitoParancssor, WriteErrorIsIrasiHiba) {
+  TempKonyvtar d;
+  d.Ir("export.csv", "Anna;5,5\n");
+  const Eredmeny r = Futtat({.konyvtar = d.Utvonal(),
+                             .kimenet = Hova::devFull,
+                             .program = OSSZESITO_ELOKESZITO,
+                             .bemenet = d.Utvonal() / "export.csv"});
+  EXPECT_EQ(r.hiba, Felismerve("UTF-8", "';'", "','", "nincs") + "Irasi hiba\n");
+  EXPECT_EQ(r.statusz, 1);
+}
+
+// A file that holds only part of the rows when writing fails is taken away: an adat.txt that
+// looks whole and is not would be worse than none.
+TEST(ElokeszitoParancssor, FileCutShortByAWriteErrorIsRemoved) {
+  TempKonyvtar d;
+  std::string sok;
+  for (int i = 0; i < 100000; ++i) sok += "Versenyzo" + std::to_string(i) + ";5,5;6\n";
+  d.Ir("export.csv", sok);
+  const Eredmeny r = Futtat({.konyvtar = d.Utvonal(),
+                             .argumentumok = {"export.csv"},
+                             .fajlMeretKorlat = 100000,
+                             .program = OSSZESITO_ELOKESZITO});
+  EXPECT_EQ(r.hiba, Felismerve("UTF-8", "';'", "','", "nincs") + "Irasi hiba\n");
+  EXPECT_EQ(r.statusz, 1);
+  EXPECT_FALSE(std::filesystem::exists(d.Utvonal() / "adat.txt"));
+}
+
+}  // namespace
