@@ -12,7 +12,8 @@ WINE := $(firstword $(shell command -v wine64 2>/dev/null) $(wildcard /usr/lib/w
 WINESERVER := $(firstword $(shell command -v wineserver 2>/dev/null) $(wildcard /usr/lib/wine/wineserver64))
 WINDOWS := -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: help all run install uninstall package test bench verify fuzz windows windows-test clean
+.PHONY: help all run install uninstall package test bench verify fuzz fuzz-elokeszito windows \
+  windows-test clean
 
 help:
 	@echo 'make run        build the program alone and print the report for examples/adat.txt'
@@ -24,6 +25,7 @@ help:
 	@echo 'make bench      the micro-benchmarks and the whole-process table (data in $$TMPDIR)'
 	@echo 'make verify     every float through the number format, 10^8 tokens through the reader'
 	@echo 'make fuzz       the fuzzer (clang) for SECONDS=$(SECONDS) seconds from the seed corpus'
+	@echo 'make fuzz-elokeszito  the same for the data preparer'
 	@echo 'make windows    cross-build osszesito.exe for 64-bit Windows (MinGW-w64), and its zip'
 	@echo 'make windows-test  cross-build the tests and run them under Wine'
 	@echo 'make clean      remove BUILD and the other build directories beside it'
@@ -117,6 +119,15 @@ fuzz:
 	mkdir -p $(B)-fuzz/korpusz
 	$(B)-fuzz/fuzz/adatfajl_fuzz -max_total_time=$(SECONDS) -print_final_stats=1 \
 	  $(B)-fuzz/korpusz fuzz/corpus
+
+# The same for the data preparer: exports of any bytes, guessed and converted, every row proved.
+fuzz-elokeszito:
+	CXX=clang++ cmake -S . -B $(B)-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DOSSZESITO_SANITIZE=ON -DOSSZESITO_FUZZ=ON
+	cmake --build $(B)-fuzz -j $(JOBS) --target elokeszito_fuzz
+	mkdir -p $(B)-fuzz/korpusz-elokeszito
+	$(B)-fuzz/fuzz/elokeszito_fuzz -max_total_time=$(SECONDS) -print_final_stats=1 \
+	  $(B)-fuzz/korpusz-elokeszito fuzz/corpus_elokeszito
 
 # Micro-benchmarks, then the whole-process table (data files go to $TMPDIR/osszesito-bench). A
 # build without hardening runs beside the hardened one, to show what the hardening costs.

@@ -27,6 +27,10 @@ shapes=${SHAPES:-"two_decimals mixed_decimals 7_digits 9_digits 17_digits expone
 for s in $shapes; do make_data "$data/$s" "$s" 1000000; done
 make_data "$data/m10" two_decimals 10000000
 make_data "$data/egysor" egysor 10000000
+if [ ! -s "$data/export/export.csv" ] || [ ! -s "$data/export/vart.txt" ]; then
+  mkdir -p "$data/export"
+  "$build/bench/exportgen" 1000000 "$data/export/export.csv" "$data/export/vart.txt"
+fi
 
 awk_report='{s=0; for(i=2;i<=NF;i++) s+=$i; printf "%s : %g\n", $1, s; fflush()}'
 
@@ -48,7 +52,7 @@ run() {
   [ "$target" = pipe ] && out=pipe
   [ "$target" = file ] && out="file:$tmp/out"
   local r
-  r=$(cd "$dir" && "$meres" "$out" "$@")
+  r=$(cd "$dir" && "$meres" "$out" "$@" 2>>"$tmp/stderr")  # the preparer's messages
   echo "${r% *}" >>"$tmp/$name.$target.s"
   echo "${r#* }" >>"$tmp/$name.$target.kb"
 }
@@ -68,6 +72,15 @@ check_same() {  # dir: osszesito's output must be byte for byte what the floor w
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
 echo "awk: $(readlink -f "$(command -v awk)")"
 for d in $shapes m10 egysor; do check_same "$data/$d"; done
+prep=$build/osszesito-elokeszito
+rm -f "$tmp/adat.txt"
+"$prep" "$data/export/export.csv" "$tmp/adat.txt" 2>/dev/null
+if cmp -s "$tmp/adat.txt" "$data/export/vart.txt"; then
+  echo "output check (export): the preparer's file is the one expected, $(wc -l <"$tmp/adat.txt") lines"
+else
+  echo "output check (export): the preparer's file is DIFFERENT from the one expected" >&2
+  exit 1
+fi
 echo
 
 # pair ROUND A B: the commands A and B back to back, A first on even rounds and B first on odd
@@ -152,3 +165,23 @@ line=100000000
 limit=$((4 * line / 1024 + 16 * 1024))
 echo "one line of $line bytes, least address space (ulimit -v) in KiB, limit 4B + 16 MiB = $limit:"
 echo "  one name $(least_vm "$data/hosszu_nev"), a name and text $(least_vm "$data/hosszu_szoveg"), scores only $(least_vm "$data/hosszu_pontok")"
+
+# The data preparer on an export of 1,000,000 competitors, beside one pass of the same conversion
+# by awk (the README's recipes in one program) and the report on what it prepared.
+prep_awk='BEGIN { FS = ";" }
+{ sub(/\r$/, ""); if (NR == 1) { sub(/^\xEF\xBB\xBF/, ""); next }
+  n = $1; gsub(/"/, "", n); gsub(/ /, "_", n); s = n
+  for (i = 2; i <= NF; i++) if ($i != "") { v = $i; sub(/,/, ".", v); s = s " " v }
+  if (s != "") print s }'
+for ((i = 0; i < reps; i++)); do
+  pair $i 'rm -f "$tmp/adat.txt"; run prep "$data/export" file "$prep" export.csv "$tmp/adat.txt"' \
+    'run prepawk "$data/export" file awk "$prep_awk" export.csv'
+  mkdir -p "$tmp/j" && cp "$tmp/adat.txt" "$tmp/j/adat.txt"
+  run prepjel "$tmp/j" null "$osz"
+done
+bytes=$(stat -c %s "$data/export/export.csv")
+echo
+echo "the data preparer, an export of 1,000,000 competitors ($bytes bytes, $((bytes / 1024)) KiB), median of $reps runs"
+printf '  %-40s %8s s  peak %s KiB\n' "osszesito-elokeszito export.csv adat.txt" "$(med prep file)" "$(medkb prep file)"
+printf '  %-40s %8s s  peak %s KiB  (awk / preparer %s)\n' "awk, one pass of the same conversion" "$(med prepawk file)" "$(medkb prepawk file)" "$(paired prepawk prep file)"
+printf '  %-40s %8s s  peak %s KiB\n' "osszesito on the prepared file" "$(med prepjel null)" "$(medkb prepjel null)"

@@ -4,9 +4,10 @@
 #                                              directory, then make uninstall, which must leave
 #                                              no file behind
 #   telepites_test.sh csomag BUILD SOURCE HARDENED      the Debian package, built, unpacked and linted
-# Either way: the installed program reports the example data exactly, is hardened when HARDENED
-# is ON (PIE, read-only relocations bound at start; lintian finds no hardening tag), and the
-# manual page is in place and renders without warnings.
+# Either way: the installed programs are hardened when HARDENED is ON (PIE, read-only relocations
+# bound at start; lintian finds no hardening tag), the report reads the example data exactly, the
+# preparer makes a data file of an export that the report reads, and the manual pages are in
+# place and render without warnings.
 set -euo pipefail
 mod=$1 build=$2 forras=$3 vedett=${4:-ON}
 tmp=$(mktemp -d)
@@ -38,12 +39,14 @@ case $mod in
   *) hiba "unknown mode $mod" ;;
 esac
 
-[ -x "$gyoker/bin/osszesito" ] || hiba "no program at $gyoker/bin/osszesito"
-if [ "$vedett" = ON ] && command -v readelf >/dev/null; then
-  readelf -d "$gyoker/bin/osszesito" | grep -q 'BIND_NOW' || hiba "not linked with -z now"
-  readelf -l "$gyoker/bin/osszesito" | grep -q 'GNU_RELRO' || hiba "not linked with -z relro"
-  readelf -h "$gyoker/bin/osszesito" | grep -q 'Position-Independent' || hiba "not a PIE"
-fi
+for p in osszesito osszesito-elokeszito; do
+  [ -x "$gyoker/bin/$p" ] || hiba "no program at $gyoker/bin/$p"
+  if [ "$vedett" = ON ] && command -v readelf >/dev/null; then
+    readelf -d "$gyoker/bin/$p" | grep -q 'BIND_NOW' || hiba "$p not linked with -z now"
+    readelf -l "$gyoker/bin/$p" | grep -q 'GNU_RELRO' || hiba "$p not linked with -z relro"
+    readelf -h "$gyoker/bin/$p" | grep -q 'Position-Independent' || hiba "$p not a PIE"
+  fi
+done
 mkdir "$tmp/futas"
 cp "$forras/examples/adat.txt" "$tmp/futas/"
 printf 'Alfa : 17.25\nBeta : 20.25\nGamma : 6\n' >"$tmp/vart"
@@ -52,14 +55,24 @@ printf 'Alfa : 17.25\nBeta : 20.25\nGamma : 6\n' >"$tmp/vart"
 cmp "$tmp/vart" "$tmp/ki" || hiba "the installed program's report differs"
 [ ! -s "$tmp/hiba" ] || hiba "the installed program wrote to standard error"
 
-oldal=$gyoker/share/man/man1/osszesito.1.gz
-[ -f "$oldal" ] || hiba "no manual page at $oldal"
-zcat "$oldal" | groff -man -ww -z 2>"$tmp/figyelmeztetes" || hiba "groff failed"
-[ ! -s "$tmp/figyelmeztetes" ] || hiba "groff warns: $(cat "$tmp/figyelmeztetes")"
-if command -v mandoc >/dev/null; then
-  zcat "$oldal" | mandoc -T lint -W warning || hiba "mandoc warns"
-fi
-MANWIDTH=80 man -l "$oldal" 2>/dev/null | grep -q 'Hibas fajl' || hiba "the page does not render"
+# The installed preparer makes the data file from an export, and the report reads it.
+printf 'N\xc3\xa9v;P1;P2\r\n"Kov\xc3\xa1cs Anna";5,5;6\r\n' >"$tmp/futas/export.csv"
+rm "$tmp/futas/adat.txt"
+"$gyoker/bin/osszesito-elokeszito" "$tmp/futas/export.csv" 2>"$tmp/hiba" ||
+  hiba "the installed preparer failed: $(cat "$tmp/hiba")"
+(cd "$tmp/futas" && "$gyoker/bin/osszesito") >"$tmp/ki" || hiba "no report on the prepared file"
+printf 'Kov\xc3\xa1cs\xc2\xa0Anna : 11.5\n' | cmp - "$tmp/ki" || hiba "the prepared file's report differs"
+
+for p in osszesito:Hibas\ fajl osszesito-elokeszito:felulir; do
+  oldal=$gyoker/share/man/man1/${p%%:*}.1.gz
+  [ -f "$oldal" ] || hiba "no manual page at $oldal"
+  zcat "$oldal" | groff -man -ww -z 2>"$tmp/figyelmeztetes" || hiba "groff failed"
+  [ ! -s "$tmp/figyelmeztetes" ] || hiba "groff warns: $(cat "$tmp/figyelmeztetes")"
+  if command -v mandoc >/dev/null; then
+    zcat "$oldal" | mandoc -T lint -W warning || hiba "mandoc warns"
+  fi
+  MANWIDTH=80 man -l "$oldal" 2>/dev/null | grep -q "${p#*:}" || hiba "$oldal does not render"
+done
 if [ "$mod" = telepites ]; then
   make -s -C "$forras" uninstall BUILD="$build" DESTDIR="$tmp/stage" PREFIX=/usr/local >/dev/null
   maradt=$(find "$tmp/stage" -type f)

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <cerrno>
+#include <new>
 
 #ifdef _WIN32
 #include <io.h>
@@ -70,25 +71,31 @@ int Szam(int fd) {
 
 }  // namespace
 
-bool BeolvasMind(const std::filesystem::path* p, std::string& ide) {
+bool BeolvasMind(const std::filesystem::path* p, Beolvasott& ide) {
   const int fd = p != nullptr ? FajlNyit(*p, 0) : Szam(0);
   if (fd < 0) return false;
-  std::size_t n = 0;
-  ide.resize(1 << 16);
+  std::size_t hely = std::size_t{1} << 16;
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && (st.st_mode & S_IFMT) == S_IFREG && st.st_size > 0)
+    hely = static_cast<std::size_t>(st.st_size) + 1;  // one more: the end is seen at once
+  bool jo = true;
   for (;;) {
-    if (n == ide.size()) ide.resize(ide.size() * 2);
-    const long r = Olvas(fd, ide.data() + n, ide.size() - n);
-    if (r < 0) {
-      if (p != nullptr) Zar(fd);
-      return false;
+    if (ide.n == hely || !ide.p) {
+      if (ide.p) hely += hely / 2;
+      void* uj = std::realloc(ide.p.get(), hely);
+      if (uj == nullptr) throw std::bad_alloc();
+      ide.p.release();
+      ide.p.reset(static_cast<char*>(uj));
     }
-    if (r == 0) break;
-    n += static_cast<std::size_t>(r);
+    const long r = Olvas(fd, ide.p.get() + ide.n, hely - ide.n);
+    if (r <= 0) {
+      jo = r == 0;
+      break;
+    }
+    ide.n += static_cast<std::size_t>(r);
   }
-  ide.resize(n);
-  ide.shrink_to_fit();
   if (p != nullptr) Zar(fd);
-  return true;
+  return jo;
 }
 
 bool BemenetTerminal() {

@@ -2,12 +2,27 @@
 // prepared file created where none exists, or put in the place of one only once it is whole.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
+// A file read whole. Its memory comes from malloc, so that growing it while standard input is
+// read need not copy it (a large block's pages are moved, not copied); a file given by name
+// takes its size at once.
+class Beolvasott {
+ public:
+  std::string_view Adat() const { return {p.get(), n}; }
+
+ private:
+  friend bool BeolvasMind(const std::filesystem::path* p, Beolvasott& ide);
+  std::unique_ptr<char, void (*)(void*)> p{nullptr, std::free};
+  std::size_t n = 0;
+};
+
 // Reads all of the file, or of standard input when p is null, into ide; false on an error.
-bool BeolvasMind(const std::filesystem::path* p, std::string& ide);
+bool BeolvasMind(const std::filesystem::path* p, Beolvasott& ide);
 
 // Whether standard input is a terminal (a console on Windows): nobody has given it a file.
 bool BemenetTerminal();

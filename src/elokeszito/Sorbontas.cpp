@@ -92,7 +92,11 @@ void Bont(std::string_view sor, Elvalaszto e, Sor& ide, std::string& tar) {
       mezo = Vagott(std::string_view(tar).substr(eleje));
     } else {
       const std::size_t eleje = i;
-      while (i < sor.size() && !elvalaszt(sor[i])) ++i;
+      if (szokoz) {
+        while (i < sor.size() && !Ures(sor[i])) ++i;
+      } else {
+        while (i < sor.size() && sor[i] != jel) ++i;  // fields are short: no call for them
+      }
       mezo = Vagott(sor.substr(eleje, i - eleje));
     }
     ++ide.mezok;

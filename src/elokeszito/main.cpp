@@ -225,11 +225,12 @@ int Elokeszit(const Parancssor& p) {
   if (p.fajlok.size() == 1 && !szabvanyos(0)) {
     ki = p.fajlok[0].parent_path() / "adat.txt";
   }
-  std::string nyers;
-  if (!BeolvasMind(szabvanyos(0) ? nullptr : &p.fajlok[0], nyers)) {
+  Beolvasott beolvasott;
+  if (!BeolvasMind(szabvanyos(0) ? nullptr : &p.fajlok[0], beolvasott)) {
     return Hibaval("nem olvashato: " +
                    (szabvanyos(0) ? std::string("a szabvanyos bemenet") : Utvonal(p.fajlok[0])));
   }
+  const std::string_view nyers = beolvasott.Adat();
   const Felismeres f = Felismer(nyers, p.b);
   if (f.hiba != FelismeresHiba::nincs) return Hibaval(FelismeresHibaja(f));
   FelismertetMond(f, p.b);
