@@ -5,10 +5,16 @@
 // The prepared file has line feeds alone on both platforms.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "TempKonyvtar.h"
 
 // The no-break space that joins the words of a name: the report reads it as part of a word.
 #define NB "\xC2\xA0"
@@ -335,4 +341,48 @@ inline std::vector<ElokeszitesEset> ElokeszitesEsetek() {
                               "Segitseg: osszesito-elokeszito --help\n",
                       .statusz = 1},
   };
+}
+
+// A file's name given in UTF-8, as a path on either platform.
+inline std::filesystem::path Utvonal(const char* u8) {
+  return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(u8)));
+}
+
+inline std::string Beolvas(const std::filesystem::path& p) {
+  std::ifstream be(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(be), {});
+}
+
+// Runs the case as a user would, in a directory of its own: the preparer, then the report on
+// what it made, each compared byte for byte. futtat(program, arguments, standard input's file or
+// an empty path) runs a program in the directory and returns its output, error and status;
+// szoveg(s) is the text s as the platform's programs write it to standard error and the report.
+template <class Futtat, class Szoveg>
+void ElokeszitestFuttat(const ElokeszitesEset& e, const TempKonyvtar& d, Futtat futtat,
+                        Szoveg szoveg) {
+  if (e.nev != std::string("MissingExport")) d.Ir("export.csv", e.nyers);
+  if (!e.regi.empty()) d.Ir("adat.txt", e.regi);
+  const auto r = futtat(OSSZESITO_ELOKESZITO, e.argumentumok,
+                        e.bemenetrol ? d.Utvonal() / "export.csv" : std::filesystem::path());
+  EXPECT_EQ(r.hiba, szoveg(e.hiba));
+  EXPECT_EQ(r.statusz, e.statusz);
+  if (e.kimenet == nullptr) {
+    EXPECT_EQ(r.ki, e.adat);
+    d.Ir("adat.txt", r.ki);
+  } else {
+    EXPECT_EQ(r.ki, "");
+    const auto ki = d.Utvonal() / Utvonal(e.kimenet);
+    if (e.adat.empty()) {
+      EXPECT_FALSE(std::filesystem::exists(ki)) << "a file made from a file that was refused";
+      return;
+    }
+    EXPECT_EQ(Beolvas(ki), e.adat);
+    if (ki.filename() != "adat.txt") std::filesystem::copy_file(ki, d.Utvonal() / "adat.txt");
+  }
+  for (const auto& f : std::filesystem::directory_iterator(d.Utvonal())) {
+    EXPECT_EQ(f.path().extension().string().find(".uj"), std::string::npos) << f.path();
+  }
+  const auto j = futtat(OSSZESITO, {}, std::filesystem::path());
+  EXPECT_EQ(j.ki, szoveg(e.jelentes));
+  EXPECT_EQ(j.hiba, "");
 }

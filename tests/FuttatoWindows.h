@@ -32,6 +32,16 @@ inline std::wstring ProgramUtvonal(const char* program = OSSZESITO) {
   return std::wstring(p.begin(), p.end());
 }
 
+// The text as Windows programs write it: CR LF for every LF.
+inline std::string CrLf(const std::string& s) {
+  std::string k;
+  for (char c : s) {
+    if (c == '\n') k += '\r';
+    k += c;
+  }
+  return k;
+}
+
 // An argument given in UTF-8 as Windows takes it, in UTF-16, quoted when it holds a space.
 inline std::wstring Szeles(const std::string& a) {
   std::wstring w(a.size(), L'\0');

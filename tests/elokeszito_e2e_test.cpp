@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <pty.h>
 
-#include <fstream>
 #include <string>
 
 #include "ElokeszitesEsetek.h"
@@ -12,44 +11,20 @@
 
 namespace {
 
-std::string Beolvas(const std::filesystem::path& p) {
-  std::ifstream be(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(be), {});
-}
-
 class Elokeszites : public testing::TestWithParam<ElokeszitesEset> {};
 
 TEST_P(Elokeszites, PreparedFileMessagesStatusAndReport) {
-  const ElokeszitesEset& e = GetParam();
   TempKonyvtar d;
-  if (e.nev != std::string("MissingExport")) d.Ir("export.csv", e.nyers);
-  if (!e.regi.empty()) d.Ir("adat.txt", e.regi);
-  const Eredmeny r = Futtat({.konyvtar = d.Utvonal(),
-                             .argumentumok = e.argumentumok,
-                             .program = OSSZESITO_ELOKESZITO,
-                             .bemenet = e.bemenetrol ? d.Utvonal() / "export.csv" : ""});
-  EXPECT_EQ(r.hiba, e.hiba);
-  EXPECT_EQ(r.statusz, e.statusz);
-  if (e.kimenet == nullptr) {
-    EXPECT_EQ(r.ki, e.adat);
-    d.Ir("adat.txt", r.ki);
-  } else {
-    EXPECT_EQ(r.ki, "");
-    const auto ki = d.Utvonal() / e.kimenet;
-    if (e.adat.empty()) {
-      EXPECT_FALSE(std::filesystem::exists(ki)) << "a file made from a file that was refused";
-      return;
-    }
-    EXPECT_EQ(Beolvas(ki), e.adat);
-    if (e.kimenet != std::string("adat.txt"))
-      std::filesystem::copy_file(ki, d.Utvonal() / "adat.txt");
-  }
-  for (const auto& f : std::filesystem::directory_iterator(d.Utvonal())) {
-    EXPECT_EQ(f.path().filename().string().find(".uj"), std::string::npos) << f.path();
-  }
-  const Eredmeny j = Futtat({.konyvtar = d.Utvonal()});
-  EXPECT_EQ(j.ki, e.jelentes);
-  EXPECT_EQ(j.hiba, "");
+  ElokeszitestFuttat(
+      GetParam(), d,
+      [&](const char* program, const std::vector<std::string>& args,
+          const std::filesystem::path& bemenet) {
+        return Futtat({.konyvtar = d.Utvonal(),
+                       .argumentumok = args,
+                       .program = program,
+                       .bemenet = bemenet});
+      },
+      [](const std::string& s) { return s; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Esetek, Elokeszites, testing::ValuesIn(ElokeszitesEsetek()),

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <fstream>
 #include <string>
 
 #include "ElokeszitesEsetek.h"
@@ -12,53 +11,17 @@
 
 namespace {
 
-std::string CrLf(const std::string& s) {
-  std::string k;
-  for (char c : s) {
-    if (c == '\n') k += '\r';
-    k += c;
-  }
-  return k;
-}
-
-std::string Beolvas(const std::filesystem::path& p) {
-  std::ifstream be(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(be), {});
-}
-
-// A name given in UTF-8 as a path of Windows.
-std::filesystem::path Utvonal(const char* u8) {
-  return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(u8)));
-}
-
 class Elokeszites : public testing::TestWithParam<ElokeszitesEset> {};
 
 TEST_P(Elokeszites, PreparedFileMessagesStatusAndReport) {
-  const ElokeszitesEset& e = GetParam();
   TempKonyvtar d;
-  if (e.nev != std::string("MissingExport")) d.Ir("export.csv", e.nyers);
-  if (!e.regi.empty()) d.Ir("adat.txt", e.regi);
-  const Eredmeny r = Futtat(d.Utvonal(), e.argumentumok, Hova::cso, OSSZESITO_ELOKESZITO,
-                            e.bemenetrol ? d.Utvonal() / "export.csv" : "");
-  EXPECT_EQ(r.hiba, CrLf(e.hiba));
-  EXPECT_EQ(r.statusz, e.statusz);
-  if (e.kimenet == nullptr) {
-    EXPECT_EQ(r.ki, e.adat);
-    d.Ir("adat.txt", r.ki);
-  } else {
-    EXPECT_EQ(r.ki, "");
-    const auto ki = d.Utvonal() / Utvonal(e.kimenet);
-    if (e.adat.empty()) {
-      EXPECT_FALSE(std::filesystem::exists(ki)) << "a file made from a file that was refused";
-      return;
-    }
-    EXPECT_EQ(Beolvas(ki), e.adat);
-    if (e.kimenet != std::string("adat.txt"))
-      std::filesystem::copy_file(ki, d.Utvonal() / "adat.txt");
-  }
-  const Eredmeny j = Futtat(d.Utvonal(), {}, Hova::cso);
-  EXPECT_EQ(j.ki, CrLf(e.jelentes));
-  EXPECT_EQ(j.hiba, "");
+  ElokeszitestFuttat(
+      GetParam(), d,
+      [&](const char* program, const std::vector<std::string>& args,
+          const std::filesystem::path& bemenet) {
+        return Futtat(d.Utvonal(), args, Hova::cso, program, bemenet);
+      },
+      CrLf);
 }
 
 INSTANTIATE_TEST_SUITE_P(Esetek, Elokeszites, testing::ValuesIn(ElokeszitesEsetek()),

@@ -12,16 +12,6 @@
 
 namespace {
 
-// The text as Windows programs write it: CR LF for every LF.
-std::string CrLf(const std::string& s) {
-  std::string k;
-  for (char c : s) {
-    if (c == '\n') k += '\r';
-    k += c;
-  }
-  return k;
-}
-
 class Jelentes : public testing::TestWithParam<Eset> {};
 
 TEST_P(Jelentes, OutputErrorAndHowItEnds) {
