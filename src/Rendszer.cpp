@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include "Konzol.h"
+
 #include <cstring>
 #include <string>
 
@@ -24,7 +26,8 @@ void AdatfajlZar(int fd) {
 }
 
 // Standard output is switched to binary and the line's carriage return added here, so that the
-// count of bytes taken is the caller's own; the line goes out with one write.
+// count of bytes taken is the caller's own; the line goes out with one write, or, to a console,
+// as text.
 long SzabvanyosKimenetIr(std::string_view a, std::string_view b) {
   static const bool binaris = ::_setmode(1, _O_BINARY) != -1;
   if (!binaris) return -1;
@@ -44,6 +47,10 @@ long SzabvanyosKimenetIr(std::string_view a, std::string_view b) {
     sor[n - 2] = '\r';
     sor[n - 1] = '\n';
   }
+  static const bool konzol = Konzol(1);
+  if (konzol) {  // shown as text there, the name as it was typed
+    return KonzolraIr(1, std::string_view(sor, n)) ? static_cast<long>(a.size() + b.size()) : -1;
+  }
   for (std::size_t kesz = 0; kesz < n;) {
     const int r = ::_write(1, sor + kesz, static_cast<unsigned>(n - kesz));
     if (r <= 0) return -1;
@@ -52,8 +59,10 @@ long SzabvanyosKimenetIr(std::string_view a, std::string_view b) {
   return static_cast<long>(a.size() + b.size());
 }
 
+// A console is left open: closing it reports nothing, and the window that waits for Enter is
+// told from its standard handles.
 bool SzabvanyosKimenetZar() {
-  return ::_close(1) == 0;
+  return Konzol(1) || ::_close(1) == 0;
 }
 
 #else

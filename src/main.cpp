@@ -8,6 +8,7 @@
 #include "Felsorolo.h"
 #include "Kilepes.h"
 #include "Kimenet.h"
+#include "Konzol.h"
 #include "Szamformatum.h"
 
 namespace {
@@ -49,5 +50,6 @@ int main() {
   } catch (const std::length_error&) {
     Kilep(Hiba::nincsElegMemoria);
   }
+  VarEnterre();  // a window of its own stays until the report is read
   return 0;
 }

@@ -63,8 +63,8 @@ TEST(ElokeszitoParancssor, AtATerminalWithoutAFileItSaysHowToUseIt) {
   int s = 0;
   ::waitpid(pid, &s, 0);
   EXPECT_EQ(ki,
-            "adjon meg egy fajlt (osszesito-elokeszito NYERS), vagy iranyitsa a bemenetre; "
-            "Windowson huzza a fajlt a programra\r\nSegitseg: osszesito-elokeszito --help\r\n");
+            "nincs megadott fajl: huzza a fajlt a programra, vagy osszesito-elokeszito NYERS\r\n"
+            "Segitseg: osszesito-elokeszito --help\r\n");
   EXPECT_TRUE(WIFEXITED(s));
   EXPECT_EQ(WEXITSTATUS(s), 1);
 }

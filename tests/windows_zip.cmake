@@ -1,6 +1,7 @@
 # The Windows zip built by cpack, unpacked as a user would, holds the report, the data preparer,
-# README.txt and copyright.txt; its report reads the example with CR LF line ends, and the data
-# file its preparer makes of the example export.
+# OLVASSEL.txt, a sample adat.txt and copyright.txt, and nothing else; the read-me is text
+# Notepad shows, the report reads the sample with CR LF line ends, and the data file the
+# preparer makes of the example export.
 #   cmake -DBUILD=dir -DFORRAS=dir -DEMULATOR=wine64 -DMUNKA=dir -P windows_zip.cmake
 file(REMOVE_RECURSE ${MUNKA})
 file(MAKE_DIRECTORY ${MUNKA}/ki)
@@ -11,17 +12,35 @@ if(NOT r EQUAL 0 OR NOT zip)
   message(FATAL_ERROR "cpack made no osszesito-VERSION-win64.zip")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zip} WORKING_DIRECTORY ${MUNKA}/ki)
-foreach(f osszesito.exe osszesito-elokeszito.exe README.txt copyright.txt)
-  if(NOT EXISTS ${MUNKA}/ki/${f})
-    message(FATAL_ERROR "the zip has no ${f}")
+file(GLOB tartalom RELATIVE ${MUNKA}/ki ${MUNKA}/ki/*)
+list(SORT tartalom)
+set(vart_tartalom OLVASSEL.txt adat.txt copyright.txt osszesito-elokeszito.exe osszesito.exe)
+if(NOT tartalom STREQUAL vart_tartalom)
+  message(FATAL_ERROR "the zip holds ${tartalom}; expected ${vart_tartalom}")
+endif()
+# The read-me opens in any Notepad with its accents: UTF-8 with a byte-order mark, CR LF only.
+file(READ ${MUNKA}/ki/OLVASSEL.txt olvassel HEX)
+string(REGEX REPLACE "0d0a" "" csak_lf "${olvassel}")
+if(NOT olvassel MATCHES "^efbbbf" OR csak_lf MATCHES "0a" OR csak_lf MATCHES "0d")
+  message(FATAL_ERROR "OLVASSEL.txt is not UTF-8 with a byte-order mark and CR LF line ends")
+endif()
+file(STRINGS ${MUNKA}/ki/OLVASSEL.txt sorok)
+foreach(kell "Hibas fajl" "Irasi hiba" "Nincs eleg memoria" "osszesito-elokeszito" "PowerShell"
+             "cmd" "MIT")
+  string(FIND "${sorok}" "${kell}" hol)
+  if(hol EQUAL -1)
+    message(FATAL_ERROR "OLVASSEL.txt does not tell of ${kell}")
   endif()
 endforeach()
-file(COPY ${FORRAS}/examples/adat.txt DESTINATION ${MUNKA}/ki)
+# The sample data file, in the zip as a user finds it, reports its accented names with CR LF.
 execute_process(COMMAND ${EMULATOR} ${MUNKA}/ki/osszesito.exe WORKING_DIRECTORY ${MUNKA}/ki
                 OUTPUT_FILE ${MUNKA}/jelentes RESULT_VARIABLE r)
-file(WRITE ${MUNKA}/vart "Alfa : 17.25\r\nBeta : 20.25\r\nGamma : 6\r\n")
 file(READ ${MUNKA}/jelentes kapott HEX)
-file(READ ${MUNKA}/vart vart HEX)
+# "Kovács : 18.5", "Éva : 28.25", "Ödön : 20.25", "Szőke : 6", CR LF.
+set(vart
+    "4b6f76c3a16373203a2031382e350d0ac3897661203a2032382e32350d0ac39664c3b66e203a2032"
+    "302e32350d0a537ac5916b65203a20360d0a")
+string(REPLACE ";" "" vart "${vart}")
 if(NOT r EQUAL 0 OR NOT kapott STREQUAL vart)
   message(FATAL_ERROR "the zip's program wrote ${kapott}, status ${r}; expected ${vart}")
 endif()

@@ -8,6 +8,8 @@
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
+
+#include "Konzol.h"
 #else
 #include <unistd.h>
 #endif
@@ -109,6 +111,9 @@ bool BemenetTerminal() {
 
 void Celfajl::Kimenet() {
   fd = Szam(1);
+#ifdef _WIN32
+  konzol = Konzol(1);
+#endif
 }
 
 Letrehozas Celfajl::Nyit(const std::filesystem::path& p, bool felulir) {
@@ -131,6 +136,9 @@ Letrehozas Celfajl::Nyit(const std::filesystem::path& p, bool felulir) {
 }
 
 bool Celfajl::Ir(std::string_view s) {
+#ifdef _WIN32
+  if (konzol) return KonzolraIr(1, s);
+#endif
   while (!s.empty()) {
     const long r = IrEgyszer(fd, s.data(), s.size());
     if (r <= 0) return false;
@@ -142,6 +150,7 @@ bool Celfajl::Ir(std::string_view s) {
 bool Celfajl::Lezar() {
   const int f = fd;
   fd = -1;
+  if (konzol) return true;  // left open: the window that waits for Enter is told from it
   if (Zar(f) != 0) return false;
   if (sajat && !ideiglenes.empty() && !Athelyez(ideiglenes, cel)) return false;
   sajat = false;

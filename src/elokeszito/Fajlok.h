@@ -50,6 +50,7 @@ class Celfajl {
 
  private:
   int fd = -1;
-  bool sajat = false;  // a file this object created
+  bool konzol = false;  // standard output is a Windows console, written as text
+  bool sajat = false;   // a file this object created
   std::filesystem::path cel, ideiglenes;
 };

@@ -12,6 +12,7 @@
 #include "Atalakitas.h"
 #include "Fajlok.h"
 #include "Felismeres.h"
+#include "Konzol.h"
 
 namespace {
 
@@ -36,7 +37,15 @@ constexpr const char* kHasznalat =
     "  --help          ez a leiras;  --version  a valtozat\n"
     "Kilepesi ertek: 0, ha minden sor atirhato volt, kulonben 1.\n";
 
+// One line on standard error; on a Windows console as text, so that a name shows as typed.
 void Uzen(std::string_view s) {
+#ifdef _WIN32
+  static const bool konzol = Konzol(2);
+  if (konzol) {
+    KonzolraIr(2, std::string(s) + '\n');
+    return;
+  }
+#endif
   std::fwrite(s.data(), 1, s.size(), stderr);
   std::fputc('\n', stderr);
 }
@@ -217,8 +226,7 @@ int Elokeszit(const Parancssor& p) {
   const auto szabvanyos = [&](std::size_t i) { return p.fajlok.size() <= i || p.fajlok[i] == "-"; };
   if (p.fajlok.empty() && BemenetTerminal()) {
     return Hasznalatlal(
-        "adjon meg egy fajlt (osszesito-elokeszito NYERS), vagy iranyitsa a bemenetre; "
-        "Windowson huzza a fajlt a programra");
+        "nincs megadott fajl: huzza a fajlt a programra, vagy osszesito-elokeszito NYERS");
   }
   std::optional<std::filesystem::path> ki;
   if (p.fajlok.size() == 2 && !szabvanyos(1)) ki = p.fajlok[1];
@@ -291,7 +299,9 @@ int Fut(const std::vector<std::filesystem::path>& args) {
 int wmain(int argc, wchar_t** argv) {
   std::vector<std::filesystem::path> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-  return Fut(args);
+  const int statusz = Fut(args);
+  VarEnterre();  // a window of its own, as from a file dropped on the program, stays till read
+  return statusz;
 }
 #else
 int main(int argc, char** argv) {

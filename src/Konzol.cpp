@@ -1,0 +1,68 @@
+#include "Konzol.h"
+
+#ifdef _WIN32
+
+#include <windows.h>
+
+namespace {
+
+bool KonzolE(DWORD melyik) {
+  DWORD mod;
+  return GetConsoleMode(GetStdHandle(melyik), &mod) != 0;
+}
+
+}  // namespace
+
+std::wstring KonzolSzoveg(std::string_view s, unsigned kodlap) {
+  std::wstring w;
+  if (s.empty()) return w;
+  const int n = static_cast<int>(s.size());
+  w.resize(s.size());  // never more UTF-16 units than bytes
+  int k = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, s.data(), n, w.data(), n);
+  if (k == 0) k = MultiByteToWideChar(kodlap, 0, s.data(), n, w.data(), n);
+  w.resize(static_cast<std::size_t>(k));
+  std::wstring ki;
+  ki.reserve(w.size() + 2);
+  for (wchar_t c : w) {
+    if (c == L'\n' && (ki.empty() || ki.back() != L'\r')) ki += L'\r';
+    ki += c;
+  }
+  return ki;
+}
+
+bool Konzol(int fd) {
+  return KonzolE(fd == 1 ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+}
+
+bool KonzolraIr(int fd, std::string_view s) {
+  const std::wstring w = KonzolSzoveg(s, GetACP());
+  const HANDLE h = GetStdHandle(fd == 1 ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+  for (std::size_t kesz = 0; kesz < w.size();) {
+    DWORD irt = 0;
+    const DWORD db = static_cast<DWORD>(w.size() - kesz < 16384 ? w.size() - kesz : 16384);
+    if (WriteConsoleW(h, w.data() + kesz, db, &irt, nullptr) == 0 || irt == 0) return false;
+    kesz += irt;
+  }
+  return true;
+}
+
+void VarEnterre() {
+  DWORD folyamatok[2];
+  const bool konzol =
+      KonzolE(STD_INPUT_HANDLE) && KonzolE(STD_OUTPUT_HANDLE) && KonzolE(STD_ERROR_HANDLE);
+  if (!Varakozzon(konzol, konzol ? GetConsoleProcessList(folyamatok, 2) : 0)) return;
+  const wchar_t kerdes[] = L"A bezarashoz nyomja meg az Entert.\r\n";
+  DWORD irt;
+  WriteConsoleW(GetStdHandle(STD_ERROR_HANDLE), kerdes, sizeof kerdes / sizeof *kerdes - 1, &irt,
+                nullptr);
+  wchar_t c[64];
+  DWORD olvasott;
+  // The console gives the line once Enter is pressed; a console closed meanwhile ends it too.
+  while (ReadConsoleW(GetStdHandle(STD_INPUT_HANDLE), c, 64, &olvasott, nullptr) && olvasott > 0) {
+    if (std::wstring_view(c, olvasott).find(L'\n') != std::wstring_view::npos ||
+        std::wstring_view(c, olvasott).find(L'\r') != std::wstring_view::npos)
+      break;
+  }
+}
+
+#endif
