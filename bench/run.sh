@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The whole-process benchmark: osszesito against the floor (one write per report line, nothing
-# else), side by side, on 1,000,000 lines of every shape of score, output to /dev/null; then the
-# two-decimal file to a pipe and a regular file, with awk beside it; then 10,000,000 lines and
-# one line of 10,000,000 scores.
+# The whole-process benchmark: osszesito against the floor (the report's lines written as the
+# report writes them, nothing else), side by side, on 1,000,000 lines of every shape of score,
+# to /dev/null and to a regular file, where both gather their lines; then the two-decimal file
+# by output target, the pipe line by line, with awk and the standard library's conversions
+# beside it; then 10,000,000 lines and one line of 10,000,000 scores; then the data preparer.
 #   bench/run.sh BUILD_DIR [DATA_DIR]    (REPS=7 repetitions by default)
 # Times are medians; a ratio is the median of the ratios of runs made back to back, the two runs
 # of a pair in turns one first and the other. By output target, the floor and osszesito run
@@ -89,21 +90,28 @@ pair() {
   if (($1 % 2 == 0)); then eval "$2"; eval "$3"; else eval "$3"; eval "$2"; fi
 }
 
+# To a file and to /dev/null the report gathers its lines: against the floor that gathers too.
 for ((i = 0; i < reps; i++)); do
   for s in $shapes; do
-    pair $i 'run "padlo_$s" "$data/$s" null "$build/bench/padlo" adat.txt vart.txt' \
-      'run "osz_$s" "$data/$s" null "$osz"'
+    for t in null file; do
+      pair $i 'run "gyujto_$s" "$data/$s" $t "$build/bench/padlo" adat.txt vart.txt gyujtve' \
+        'run "osz_$s" "$data/$s" $t "$osz"'
+    done
   done
 done
-echo "1,000,000 lines of a name and 3 to 8 scores, output to /dev/null, median of $reps runs each"
-printf '%-14s %-22s %8s %8s %8s %8s %10s\n' shape example "floor s" "osz s" "x floor" "MB/s" "peak KiB"
+echo "1,000,000 lines of a name and 3 to 8 scores, median of $reps runs each; to /dev/null and to a file"
+echo "the report gathers its lines, and the floor (the lines it should write, gathered alike) too"
+printf '%-14s %-22s %8s %8s %7s %8s %8s %7s %8s %9s\n' shape example "floor s" "osz s" "x floor" \
+  "floor s" "osz s" "x floor" "MB/s" "peak KiB"
+printf '%-37s %-25s %-25s\n' "" "/dev/null" "file"
 for s in $shapes; do
-  f=$(med "padlo_$s" null) o=$(med "osz_$s" null)
   bytes=$(stat -c %s "$data/$s/adat.txt")
   example=$(head -c 200 "$data/$s/adat.txt" | head -1 | cut -d' ' -f2)
-  printf '%-14s %-22s %8.3f %8.3f %8s %8.0f %10s\n' "$s" "${example:0:22}" "$f" "$o" \
-    "$(paired "osz_$s" "padlo_$s" null)" "$(awk -v b="$bytes" -v t="$o" 'BEGIN {print b / t / 1e6}')" \
-    "$(medkb "osz_$s" null)"
+  printf '%-14s %-22s %8.3f %8.3f %7s %8.3f %8.3f %7s %8.0f %9s\n' "$s" "${example:0:22}" \
+    "$(med "gyujto_$s" null)" "$(med "osz_$s" null)" "$(paired "osz_$s" "gyujto_$s" null)" \
+    "$(med "gyujto_$s" file)" "$(med "osz_$s" file)" "$(paired "osz_$s" "gyujto_$s" file)" \
+    "$(awk -v b="$bytes" -v t="$(med "osz_$s" null)" 'BEGIN {print b / t / 1e6}')" \
+    "$(medkb "osz_$s" file)"
 done
 echo
 
@@ -116,31 +124,41 @@ if [ -n "$plain" ]; then  # the same program built without hardening, side by si
   echo
 fi
 
+# By output target: to a pipe the report writes each line at once, against the floor that does;
+# to /dev/null and a file it gathers them, against the floor that gathers. awk and the standard
+# library's conversions (bench/szabvanyos) run beside it.
 for t in null pipe file; do
+  floor_args='adat.txt vart.txt'
+  [ "$t" != pipe ] && floor_args='adat.txt vart.txt gyujtve'
   for ((i = 0; i < pairs; i++)); do
-    pair $i 'run padlo "$data/two_decimals" $t "$build/bench/padlo" adat.txt vart.txt' \
+    pair $i 'run padlo "$data/two_decimals" $t "$build/bench/padlo" $floor_args' \
       'run osz "$data/two_decimals" $t "$osz"'
-    if ((i < reps)); then run awk "$data/two_decimals" $t awk "$awk_report" adat.txt; fi
+    if ((i < reps)); then
+      run awk "$data/two_decimals" $t awk "$awk_report" adat.txt
+      run szabv "$data/two_decimals" $t "$build/bench/szabvanyos" adat.txt
+    fi
   done
 done
-echo "two decimals, 1,000,000 lines, by output target, median of $pairs runs each (awk $reps), wall seconds"
-printf '%-10s %9s %11s %7s %9s %10s %14s\n' output floor osszesito ratio awk awk/osz "osz peak KiB"
+echo "two decimals, 1,000,000 lines, by output target, median of $pairs runs each (awk and the standard library's $reps), wall seconds"
+echo "floor: one write a line to the pipe, gathered to /dev/null and the file, as the report writes"
+printf '%-10s %9s %11s %7s %9s %10s %11s %10s %14s\n' output floor osszesito ratio awk awk/osz \
+  "from/to_chars" "std/osz" "osz peak KiB"
 for t in null pipe file; do
-  f=$(med padlo $t) o=$(med osz $t) a=$(med awk $t)
-  printf '%-10s %9.3f %11.3f %7s %9.3f %10s %14s\n' "$t" "$f" "$o" "$(paired osz padlo $t)" "$a" \
-    "$(paired awk osz $t)" "$(medkb osz $t)"
+  printf '%-10s %9.3f %11.3f %7s %9.3f %10s %11.3f %10s %14s\n' "$t" "$(med padlo $t)" \
+    "$(med osz $t)" "$(paired osz padlo $t)" "$(med awk $t)" "$(paired awk osz $t)" \
+    "$(med szabv $t)" "$(paired szabv osz $t)" "$(medkb osz $t)"
 done
 echo
 
 r10=$(( reps < 3 ? reps : 3 ))
 for ((i = 0; i < r10; i++)); do
-  run padlo10 "$data/m10" null "$build/bench/padlo" adat.txt vart.txt
+  run padlo10 "$data/m10" null "$build/bench/padlo" adat.txt vart.txt gyujtve
   run osz10 "$data/m10" null "$osz"
   run egysor "$data/egysor" null "$osz"
 done
 bytes=$(stat -c %s "$data/egysor/adat.txt")
 limit=$(( bytes / 1024 + 10000000 * 4 / 1024 + 4096 ))
-echo "10,000,000 lines, /dev/null, median of $r10: floor $(med padlo10 null) s, osszesito $(med osz10 null) s, peak $(medkb osz10 null) KiB"
+echo "10,000,000 lines, /dev/null, median of $r10: gathered floor $(med padlo10 null) s, osszesito $(med osz10 null) s, peak $(medkb osz10 null) KiB"
 echo "one line of 10,000,000 scores ($bytes bytes): osszesito $(med egysor null) s, peak $(medkb egysor null) KiB (limit $limit KiB)"
 
 # The least address space (ulimit -v) that one line of 100,000,000 bytes needs, by what it holds.

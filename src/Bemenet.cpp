@@ -69,6 +69,7 @@ bool Bemenet::Sor(std::string_view& sor) {
 // growing the buffer by half when the line fills most of it: while the line is copied the old
 // and the new buffer take 2.5 times the line, and the buffer stays within 1.5 times it.
 void Bemenet::Tolt() {
+  if (elott.hiv != nullptr) elott.hiv(elott.ctx);  // before the buffer may grow, too
   const std::size_t van = teli - eleje;
   if (meret - van < kBlokk / 2) {
     const std::size_t ujMeret = meret == 0 ? kBlokk : meret + meret / 2;

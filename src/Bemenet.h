@@ -15,6 +15,13 @@ class Bemenet {
     long (*olvas)(void* ctx, char* hova, std::size_t n);
   };
 
+  // What is called before each read of the source: the report empties the lines it has
+  // gathered there, so that none is held back while the data file makes it wait.
+  struct Hivas {
+    void* ctx;
+    void (*hiv)(void* ctx);
+  };
+
   // Readable bytes after the line feed that follows each line handed out: scanners may read
   // that far past a line without checking for the end.
   static constexpr std::size_t kTartalek = 16;
@@ -29,6 +36,8 @@ class Bemenet {
   // Reads from the given source instead of a file.
   void Nyit(Forras forras);
   void Zar();
+  // h is called before every read from now on.
+  void OlvasasElott(Hivas h) { elott = h; }
 
   // The next line, without its line feed; the last line may lack one. The view stays valid until
   // the next call, and the byte just past it is always a line feed (written there for a last
@@ -45,6 +54,7 @@ class Bemenet {
   void Tolt();
 
   Forras forras{};
+  Hivas elott{nullptr, nullptr};
   int fd = -1;
   bool nyitva = false;
   bool vege = false;

@@ -37,6 +37,8 @@ class Felsorolo {
   // Reads from the given source instead of adat.txt: the seam for tests and the fuzz target.
   void Nyit(Bemenet::Forras forras) { f.Nyit(forras); }
   void Zar();
+  // h is called before every read of the data file.
+  void OlvasasElott(Bemenet::Hivas h) { f.OlvasasElott(h); }
 
   // Reads the next line of x into dx and sets sx: norm with a record, abnorm when no line is left.
   static void Read(Statusz& sx, AdatRekord& dx, Bemenet& x);

@@ -1,7 +1,12 @@
-// Kimenet: the report's lines on standard output, each with one write as soon as it is
-// complete, and standard output closed and checked at the end.
+// Kimenet: the report's lines on standard output, and standard output closed and checked at the
+// end. Where someone may be waiting on each line (a terminal, a pipe, a socket, or a target that
+// cannot be told), each line goes out with one write as soon as it is complete. Where nobody
+// waits on single lines (a regular file, or a device such as /dev/null that is no terminal), the
+// lines are gathered and written in large pieces, and the report empties them before every read
+// of the data file and before any exit: the bytes written are the same either way.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "Rendszer.h"
@@ -18,14 +23,19 @@ class Kimenet {
     bool (*zar)(void* ctx);
   };
 
-  Kimenet() = default;  // standard output
-  explicit Kimenet(Cel c) : cel(c) {}
+  // Room for the lines gathered: a write of this size costs little per line.
+  static constexpr std::size_t kGyujto = 64 * 1024;
+
+  Kimenet() : gyujt(SzabvanyosKimenetGyujtheto()) {}  // standard output
+  explicit Kimenet(Cel c, bool gyujtve = false) : cel(c), gyujt(gyujtve) {}
   Kimenet(const Kimenet&) = delete;
   Kimenet& operator=(const Kimenet&) = delete;
 
   // Writes a then b: one write when the target takes them whole, the rest again when it takes
-  // only part. False once the target fails. Inline, so that the report calls write itself.
+  // only part; or, when lines are gathered, adds them to those. False once the target fails.
+  // Inline, so that the report calls write itself.
   bool Ir(std::string_view a, std::string_view b) {
+    if (gyujt) return Gyujt(a, b);
     const long r = Egyszer(a, b);
     if (r > 0 && static_cast<std::size_t>(r) == a.size() + b.size()) {
       irt = true;
@@ -34,11 +44,39 @@ class Kimenet {
     return Maradek(a, b, r);
   }
 
-  // Closes the target if anything was written to it, so that an error reported only at close
-  // (as network file systems do) is not taken for success. False when closing fails.
+  // Room for a line of at most n bytes (n < kGyujto), where the report builds its next line in
+  // place: after the lines gathered (which go out first when the room left is too little), or,
+  // when nothing is gathered, at the start of the room, to be written from there.
+  char* Hely(std::size_t n) {
+    if (!gyujt) return gyujto;
+    if (n + (kSorvegCr ? 1 : 0) > kGyujto - gyujtott) Kiurit();  // a failure shows at Kesz
+    return gyujto + gyujtott;
+  }
+
+  // The line built at Hely is complete up to vege, its line feed last: gathered, with the
+  // platform's carriage return before the line feed, or written as Ir writes it. False once the
+  // target fails.
+  bool Kesz(char* vege) {
+    if (!gyujt) return Ir(std::string_view(gyujto, static_cast<std::size_t>(vege - gyujto)), {});
+    if (kSorvegCr) {
+      vege[-1] = '\r';
+      *vege++ = '\n';
+    }
+    gyujtott = static_cast<std::size_t>(vege - gyujto);
+    return !hibas;
+  }
+
+  // Writes the lines gathered; false when the target fails (then exactly what it took of them
+  // is written, and every later write fails too).
+  bool Kiurit();
+
+  // Writes what is gathered, then closes the target if anything was written to it, so that an
+  // error reported only at close (as network file systems do) is not taken for success. False
+  // when writing or closing fails.
   bool Zar();
 
  private:
+  bool Gyujt(std::string_view a, std::string_view b);
   // After a first write that took r bytes of a and b (fewer than offered, or none): the rest.
   bool Maradek(std::string_view a, std::string_view b, long r);
   long Egyszer(std::string_view a, std::string_view b) {
@@ -46,5 +84,9 @@ class Kimenet {
   }
 
   Cel cel{nullptr, nullptr, nullptr};
+  bool gyujt;
   bool irt = false;
+  bool hibas = false;        // a write failed: nothing more is written
+  std::size_t gyujtott = 0;  // bytes in gyujto
+  char gyujto[kGyujto];      // uninitialised: only what is gathered is read
 };

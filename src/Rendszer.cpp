@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 #include "Konzol.h"
 
@@ -59,6 +60,19 @@ long SzabvanyosKimenetIr(std::string_view a, std::string_view b) {
   return static_cast<long>(a.size() + b.size());
 }
 
+bool SzabvanyosKimenetGyujtheto() {
+  const HANDLE h = GetStdHandle(STD_OUTPUT_HANDLE);
+  const DWORD fajta = GetFileType(h);
+  return fajta == FILE_TYPE_DISK || (fajta == FILE_TYPE_CHAR && !Konzol(1));
+}
+
+long SzabvanyosKimenetBlokk(std::string_view blokk) {
+  static const bool binaris = ::_setmode(1, _O_BINARY) != -1;
+  if (!binaris) return -1;
+  const unsigned n = blokk.size() < (1u << 30) ? static_cast<unsigned>(blokk.size()) : 1u << 30;
+  return ::_write(1, blokk.data(), n);
+}
+
 // A console is left open: closing it reports nothing, and the window that waits for Enter is
 // told from its standard handles.
 bool SzabvanyosKimenetZar() {
@@ -68,6 +82,7 @@ bool SzabvanyosKimenetZar() {
 #else
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -105,6 +120,19 @@ long SzabvanyosKimenetIr(std::string_view a, std::string_view b) {
                     {const_cast<char*>(b.data()), b.size()}};
       r = ::writev(STDOUT_FILENO, v, 2);
     }
+    if (r >= 0 || errno != EINTR) return r;
+  }
+}
+
+bool SzabvanyosKimenetGyujtheto() {
+  struct stat st;
+  if (::fstat(STDOUT_FILENO, &st) != 0) return false;
+  return S_ISREG(st.st_mode) || (S_ISCHR(st.st_mode) && ::isatty(STDOUT_FILENO) == 0);
+}
+
+long SzabvanyosKimenetBlokk(std::string_view blokk) {
+  for (;;) {
+    const ssize_t r = ::write(STDOUT_FILENO, blokk.data(), blokk.size());
     if (r >= 0 || errno != EINTR) return r;
   }
 }

@@ -19,5 +19,22 @@ void AdatfajlZar(int fd);
 // how many bytes of a and b it took (possibly fewer) or -1 on an error, a broken pipe included.
 long SzabvanyosKimenetIr(std::string_view a, std::string_view b);
 
+// Whether the report's lines may be gathered into large writes: standard output is a regular
+// file or a device that is no terminal (/dev/null), or on Windows a disk file or NUL. False for a
+// terminal or a console, a pipe, a FIFO, a socket, or what cannot be told: there someone may
+// wait on each line.
+bool SzabvanyosKimenetGyujtheto();
+
+// Whether a line of text ends in a carriage return and a line feed on this platform.
+#ifdef _WIN32
+inline constexpr bool kSorvegCr = true;
+#else
+inline constexpr bool kSorvegCr = false;
+#endif
+
+// Writes the bytes of a block of whole lines to standard output as they are (their line ends
+// already the platform's) in one write: how many it took, or -1 on an error.
+long SzabvanyosKimenetBlokk(std::string_view blokk);
+
 // Closes standard output; false when that reports an error.
 bool SzabvanyosKimenetZar();

@@ -13,27 +13,53 @@
 
 namespace {
 
-// Each report line goes out in one write as soon as it is complete, so a reader of a pipe sees
-// every competitor at once. A short line is built whole and written as one piece; a long name
-// is written from the record with the rest of its line beside it, so it is never copied.
+// Ends the report when memory ran out: the lines gathered before go out first, as each would
+// have gone out on its own.
+[[noreturn]] void Elfogyott(Kimenet& ki) {
+  if (!ki.Kiurit()) Kilep(Hiba::irasiHiba);
+  Kilep(Hiba::nincsElegMemoria);
+}
+
+// Every competitor's line. A short line is built whole where the output keeps it and goes out
+// as one piece; a long name is written from the record with the rest of its line beside it, so
+// it is never copied.
+void Jelentes(Felsorolo& t, Kimenet& ki, int kitevoJegyek) {
+  constexpr std::size_t kVege = 3 + kFormazMax + 1;  // " : ", the total and the line feed
+  constexpr std::size_t kRovidNev = 4096 - kVege;
+  char vege[kVege];
+  for (t.First(); !t.End(); t.Next()) {
+    const Versenyzo v = t.Current();
+    const bool rovid = v.nev.size() <= kRovidNev;
+    char* const eleje = rovid ? ki.Hely(v.nev.size() + kVege) : vege;
+    char* p = rovid ? std::copy(v.nev.begin(), v.nev.end(), eleje) : vege;
+    p = std::copy_n(" : ", 3, p);
+    p = Formaz(v.osszpont, kitevoJegyek, p);
+    *p++ = '\n';
+    if (!(rovid ? ki.Kesz(p)
+                : ki.Ir(v.nev, std::string_view(vege, static_cast<std::size_t>(p - vege)))))
+      Kilep(Hiba::irasiHiba);
+  }
+}
+
+// Each report line goes out as soon as it is complete where someone may wait on it (a terminal,
+// a pipe), so a reader there sees every competitor at once; to a file the lines go out in large
+// pieces, all of them before each read of the data file, which may make the report wait.
 void Feladat() {
   const char* jegyek = std::getenv("PRINTF_EXPONENT_DIGITS");
   const int kitevoJegyek = jegyek != nullptr && jegyek[0] >= '0' && jegyek[0] <= '2' ? 2 : 3;
   Kimenet ki;
   Felsorolo t;
   t.Nyit();
-  char sor[4096];
-  for (t.First(); !t.End(); t.Next()) {
-    const Versenyzo v = t.Current();
-    const bool rovid = v.nev.size() <= sizeof sor - (3 + kFormazMax + 1);
-    char* const tobbi = rovid ? std::copy(v.nev.begin(), v.nev.end(), sor) : sor;
-    char* p = std::copy_n(" : ", 3, tobbi);
-    p = Formaz(v.osszpont, kitevoJegyek, p);
-    *p++ = '\n';
-    const std::string_view vege(tobbi, static_cast<std::size_t>(p - tobbi));
-    if (!(rovid ? ki.Ir(std::string_view(sor, static_cast<std::size_t>(p - sor)), {})
-                : ki.Ir(v.nev, vege)))
-      Kilep(Hiba::irasiHiba);
+  t.OlvasasElott({&ki, [](void* k) {
+                    if (!static_cast<Kimenet*>(k)->Kiurit()) Kilep(Hiba::irasiHiba);
+                  }});
+  // Memory is the one thing a line can run out of: the line, its name or its scores.
+  try {
+    Jelentes(t, ki, kitevoJegyek);
+  } catch (const std::bad_alloc&) {
+    Elfogyott(ki);
+  } catch (const std::length_error&) {
+    Elfogyott(ki);
   }
   t.Zar();
   if (!ki.Zar()) Kilep(Hiba::irasiHiba);
@@ -42,14 +68,7 @@ void Feladat() {
 }  // namespace
 
 int main() {
-  // Memory is the one thing a line can run out of: the line, its name or its scores.
-  try {
-    Feladat();
-  } catch (const std::bad_alloc&) {
-    Kilep(Hiba::nincsElegMemoria);
-  } catch (const std::length_error&) {
-    Kilep(Hiba::nincsElegMemoria);
-  }
+  Feladat();
   VarEnterre();  // a window of its own stays until the report is read
   return 0;
 }

@@ -82,6 +82,9 @@ inline pid_t Indit(const Futtatas& f, int& kiOlvaso, int& hibaOlvaso) {
       case Hova::devFull:
         ::dup2(::open("/dev/full", O_WRONLY), 1);
         break;
+      case Hova::devNull:
+        ::dup2(::open("/dev/null", O_WRONLY), 1);
+        break;
       case Hova::zart:
         ::close(1);
         break;

@@ -74,6 +74,9 @@ inline Eredmeny Futtat(const std::filesystem::path& konyvtar, const std::vector<
       CloseHandle(kiOlvaso);
       kiOlvaso = nullptr;
     }
+  } else if (kimenet == Hova::devNull) {
+    kiIro = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &oroklodo,
+                        OPEN_EXISTING, 0, nullptr);
   } else if (kimenet == Hova::fajl) {
     kiIro = CreateFileW((konyvtar / "kimenet").wstring().c_str(), GENERIC_WRITE, 0, &oroklodo,
                         CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);

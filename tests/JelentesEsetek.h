@@ -32,7 +32,7 @@ enum class Adat {
 };
 
 // Where standard output goes.
-enum class Hova { cso, fajl, devFull, zart, olvasoNelkuliCso };
+enum class Hova { cso, fajl, devFull, zart, olvasoNelkuliCso, devNull };
 
 enum class Platform { mindketto, posix, windows };
 
@@ -109,6 +109,16 @@ inline std::vector<Eset> JelentesEsetek() {
            .mi = Adat::ritka,
            .memoriaKorlat = 64 * kMiB,
            .csak = Platform::posix},
+      // To a file the lines are gathered: those before the line that is too long go out first.
+      Eset{.nev = "LineLargerThanMemoryToAFile",
+           .adat = "A 1\nB 2\n",
+           .ki = "A : 1\nB : 2\n",
+           .hiba = "Nincs eleg memoria\n",
+           .statusz = 1,
+           .mi = Adat::ritka,
+           .kimenet = Hova::fajl,
+           .memoriaKorlat = 64 * kMiB,
+           .csak = Platform::posix},
       Eset{.nev = "DataFileIsDevZero",
            .hiba = "Nincs eleg memoria\n",
            .statusz = 1,
@@ -131,7 +141,8 @@ inline std::vector<Eset> JelentesEsetek() {
            .statusz = 1,
            .kimenet = Hova::zart},
       Eset{.nev = "ToClosedOutputNothingToWrite", .kimenet = Hova::zart},
-      // The file may hold 20 bytes: the second line is taken only in part, then refused.
+      // The file may hold 20 bytes: the second line is taken only in part, then refused. To a
+      // file the lines are gathered, and all three are pending when the write fails.
       Eset{.nev = "ToFileThatTakesPartOfALine",
            .adat = kPelda,
            .ki = kPeldaJelentes.substr(0, 20),

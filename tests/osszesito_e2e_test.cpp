@@ -49,6 +49,25 @@ TEST_P(Jelentes, OutputErrorAndHowItEnds) {
   EXPECT_EQ(r.jelzes, e.jelzes);
 }
 
+// To a regular file and to /dev/null the report gathers its lines into large writes: every
+// case written line by line to a pipe gives the same bytes, messages and status there.
+TEST_P(Jelentes, TheSameGatheredToAFileAndToDevNull) {
+  Eset e = GetParam();
+  if (e.csak == Platform::windows || e.kimenet != Hova::cso || e.jelzes != 0)
+    GTEST_SKIP() << "a case of its own target";
+  if (kSzanitizerrel && e.memoriaKorlat != 0)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
+  for (const Hova h : {Hova::fajl, Hova::devNull}) {
+    e.kimenet = h;
+    const Eredmeny r = FuttatAdattal(e);
+    if (h == Hova::fajl) {
+      EXPECT_EQ(r.ki, GetParam().ki);
+    }
+    EXPECT_EQ(r.hiba, e.hiba) << (h == Hova::fajl ? "to a file" : "to /dev/null");
+    EXPECT_EQ(r.statusz, e.statusz) << (h == Hova::fajl ? "to a file" : "to /dev/null");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Esetek, Jelentes, testing::ValuesIn(JelentesEsetek()),
                          [](const auto& i) { return std::string(i.param.nev); });
 
@@ -130,6 +149,35 @@ TEST_F(EloCso, EachLineIsReportedAtOnce) {
   ::close(adat);
   const Eredmeny r = Var(pid, ki, hiba);
   EXPECT_EQ(r.ki, "Gamma : 6\n");
+  EXPECT_EQ(r.hiba, "");
+  EXPECT_EQ(r.statusz, 0);
+}
+
+// The file's content once it is `vart`, or what it holds after ten seconds of waiting for it.
+std::string FajlbanLesz(const std::filesystem::path& p, const std::string& vart) {
+  std::string van;
+  for (int i = 0; i < 1000; ++i) {
+    std::ifstream be(p, std::ios::binary);
+    van.assign(std::istreambuf_iterator<char>(be), {});
+    if (van == vart) break;
+    ::usleep(10000);
+  }
+  return van;
+}
+
+// To a regular file the lines are gathered, yet every one read is out before the report waits
+// for the next line of the data file.
+TEST_F(EloCso, ToAFileEachLineIsOutBeforeTheReportWaits) {
+  f.kimenet = Hova::fajl;
+  Start();
+  const auto ki = d.Utvonal() / "kimenet";
+  Ir("Alfa 5.5 5.75 6.0\n");
+  EXPECT_EQ(FajlbanLesz(ki, "Alfa : 17.25\n"), "Alfa : 17.25\n");
+  Ir("Beta 4.25 5 5.5 5.5\nGamma 6\n");
+  EXPECT_EQ(FajlbanLesz(ki, "Alfa : 17.25\nBeta : 20.25\nGamma : 6\n"),
+            "Alfa : 17.25\nBeta : 20.25\nGamma : 6\n");
+  ::close(adat);
+  const Eredmeny r = Var(pid, -1, hiba);
   EXPECT_EQ(r.hiba, "");
   EXPECT_EQ(r.statusz, 0);
 }

@@ -34,6 +34,25 @@ TEST_P(Jelentes, OutputErrorAndHowItEnds) {
   EXPECT_EQ(r.statusz, e.statusz);
 }
 
+// To a disk file and to NUL the report gathers its lines into large writes: every case written
+// line by line to a pipe gives the same bytes, messages and status there.
+TEST_P(Jelentes, TheSameGatheredToAFileAndToNul) {
+  const Eset& e = GetParam();
+  if (e.csak != Platform::mindketto || e.kimenet != Hova::cso) GTEST_SKIP() << "a case of its own";
+  _putenv("PRINTF_EXPONENT_DIGITS=");
+  for (const Hova h : {Hova::fajl, Hova::devNull}) {
+    TempKonyvtar d;
+    if (e.mi == Adat::fajl) d.Ir("adat.txt", e.adat);
+    if (e.mi == Adat::konyvtar) std::filesystem::create_directory(d.Utvonal() / "adat.txt");
+    const Eredmeny r = Futtat(d.Utvonal(), e.argumentumok, h);
+    if (h == Hova::fajl) {
+      EXPECT_EQ(r.ki, CrLf(e.ki));
+    }
+    EXPECT_EQ(r.hiba, CrLf(e.hiba)) << (h == Hova::fajl ? "to a file" : "to NUL");
+    EXPECT_EQ(r.statusz, e.statusz) << (h == Hova::fajl ? "to a file" : "to NUL");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Esetek, Jelentes, testing::ValuesIn(JelentesEsetek()),
                          [](const auto& i) { return std::string(i.param.nev); });
 
