@@ -1,5 +1,6 @@
 #include "Bemenet.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "Rendszer.h"
@@ -34,7 +35,7 @@ void Bemenet::Zar() {
   if (fd >= 0) AdatfajlZar(fd);
   fd = -1;
   nyitva = false;
-  vege = hiba = false;
+  vege = hiba = elfogyott = false;
   eleje = keresett = teli = 0;
 }
 
@@ -52,7 +53,7 @@ bool Bemenet::Sor(std::string_view& sor) {
       return true;
     }
     keresett = van;
-    if (hiba) return false;
+    if (hiba || elfogyott) return false;
     if (vege) {
       if (van == 0) return false;
       puffer[teli] = '\n';  // there is always room: the buffer has kTartalek bytes past meret
@@ -67,13 +68,22 @@ bool Bemenet::Sor(std::string_view& sor) {
 
 // Reads one more block behind the unfinished line, first moving that line to the front, and
 // growing the buffer by half when the line fills most of it: while the line is copied the old
-// and the new buffer take 2.5 times the line, and the buffer stays within 1.5 times it.
+// and the new buffer take 2.5 times the line, and the buffer stays within 1.5 times it. Once an
+// unusually long line is done, the buffer goes back to one block, so that what it took is given
+// back. A buffer that cannot be had ends the reading as Elfogyott says, with no exception to
+// make: where memory is that short, the runtime may have no room to make one.
 void Bemenet::Tolt() {
   if (elott.hiv != nullptr) elott.hiv(elott.ctx);  // before the buffer may grow, too
   const std::size_t van = teli - eleje;
-  if (meret - van < kBlokk / 2) {
-    const std::size_t ujMeret = meret == 0 ? kBlokk : meret + meret / 2;
-    std::unique_ptr<char[]> uj(new char[ujMeret + kTartalek]);
+  const bool visszaad = meret > kBlokk && van < kBlokk / 2;
+  if (meret - van < kBlokk / 2 || visszaad) {
+    const std::size_t ujMeret = meret == 0 || visszaad ? kBlokk : meret + meret / 2;
+    // malloc: operator new, even its nothrow form, reports failure by an exception.
+    Puffer uj(static_cast<char*>(std::malloc(ujMeret + kTartalek)), &std::free);
+    if (!uj) {
+      elfogyott = true;
+      return;
+    }
     if (van > 0) std::memcpy(uj.get(), puffer.get() + eleje, van);
     puffer = std::move(uj);
     meret = ujMeret;

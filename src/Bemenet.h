@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
+
+#include "Rendszer.h"
 
 class Bemenet {
  public:
@@ -44,11 +47,15 @@ class Bemenet {
   // line without one), followed by kTartalek readable bytes, so scanners can stop at it without
   // checking for the end. False once no
   // further line can be taken: at the end of the data, on a read error, or when the input is
-  // not open.
+  // not open, or when the buffer for the line cannot be had.
   bool Sor(std::string_view& sor);
 
   // True once reading has failed, as opposed to the data having ended.
   bool Hibas() const { return hiba; }
+  // True once the buffer for a line could not be had.
+  bool Elfogyott() const { return elfogyott; }
+  // Whether standard output is the file this reads.
+  bool AKimenet() const { return fd >= 0 && AdatfajlAKimenet(fd); }
 
  private:
   void Tolt();
@@ -59,7 +66,9 @@ class Bemenet {
   bool nyitva = false;
   bool vege = false;
   bool hiba = false;
-  std::unique_ptr<char[]> puffer;  // uninitialised: pages cost memory only once data fills them
+  bool elfogyott = false;
+  using Puffer = std::unique_ptr<char[], void (*)(void*)>;
+  Puffer puffer{nullptr, &std::free};  // uninitialised: pages cost memory only once data fills them
   std::size_t meret = 0;           // bytes for data; kTartalek more follow them
   std::size_t eleje = 0;           // the first byte not yet handed out
   std::size_t keresett = 0;        // bytes from eleje already known to hold no line feed

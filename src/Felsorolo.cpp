@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "Kilepes.h"
@@ -67,6 +68,26 @@ void Pontszamok(const char* p, const char* const vege, Olvas olvas, F f) {
 // longer one counts its scores first, so that its list takes only the memory they need.
 constexpr std::size_t kRovidSor = 8192;
 
+// A record's name or list larger than this is memory an unusually long line left behind.
+constexpr std::size_t kNagy = 1 << 20;
+
+// The room a record keeps from the start: a name and the scores of any short line fit it, so
+// that reading short lines never allocates. Where memory is so short that the runtime could not
+// set aside its reserve for exceptions, an allocation that failed later would end the process
+// with an abort; this one is tried first without an exception, and refused as a message.
+constexpr std::size_t kNevHely = 4096;
+constexpr std::size_t kPontHely = kRovidSor / 2 + 1;
+
+bool Elore(AdatRekord& dx) {
+  // malloc: operator new, even its nothrow form, reports failure by an exception.
+  void* proba = std::malloc(kNevHely + 1 + kPontHely * sizeof(float) + 64);
+  if (proba == nullptr) return false;
+  std::free(proba);
+  dx.nev.reserve(kNevHely);
+  dx.Bp.reserve(kPontHely);
+  return true;
+}
+
 // The scores from p, each read by olvas, into the record's list, which it empties first.
 template <class Olvas>
 void Pontszamai(const char* p, const char* const vege, AdatRekord& dx, Olvas olvas) {
@@ -87,6 +108,7 @@ void Pontszamai(const char* p, const char* const vege, AdatRekord& dx, Olvas olv
 
 void Felsorolo::Nyit() {
   if (!f.Nyit("adat.txt")) Kilep(Hiba::hibasFajl);
+  if (!Elore(df)) Kilep(Hiba::nincsElegMemoria);
 }
 
 void Felsorolo::Zar() {
@@ -100,6 +122,10 @@ void Felsorolo::Read(Statusz& sx, AdatRekord& dx, Bemenet& x) {
     return;
   }
   sx = norm;
+  // The memory an unusually long line left in the record is given back before this line takes
+  // its own: a long name followed by a long list of scores never holds both.
+  if (dx.nev.capacity() > kNagy) std::string().swap(dx.nev);
+  if (dx.Bp.capacity() > kNagy / sizeof(float)) std::vector<float>().swap(dx.Bp);
   const char* const vege = sor.data() + sor.size();
   const char* p = AtlepUres(sor.data(), vege);
   const char* const nevEleje = p;
@@ -119,6 +145,7 @@ void Felsorolo::First() {
 
 void Felsorolo::Next() {
   Read(sf, df, f);
+  if (f.Elfogyott()) Kilep(Hiba::nincsElegMemoria);
   if (f.Hibas()) Kilep(Hiba::hibasFajl);  // a read error is not the end of the data
 }
 

@@ -39,11 +39,14 @@ class Felsorolo {
   void Zar();
   // h is called before every read of the data file.
   void OlvasasElott(Bemenet::Hivas h) { f.OlvasasElott(h); }
+  // Whether standard output is the data file itself.
+  bool AdatfajlAKimenet() const { return f.AKimenet(); }
 
   // Reads the next line of x into dx and sets sx: norm with a record, abnorm when no line is left.
   static void Read(Statusz& sx, AdatRekord& dx, Bemenet& x);
 
-  // First and Next read a record; a read error of the data file ends the process like Nyit.
+  // First and Next read a record; a read error of the data file ends the process like Nyit, and
+  // a line for which memory cannot be had with "Nincs eleg memoria".
   void First();
   void Next();
   bool End() const { return sf == abnorm; }

@@ -1,15 +1,30 @@
 #include "Kilepes.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "Konzol.h"
+#include "Rendszer.h"
+
+namespace {
+
+std::string_view Uzenet(Hiba h) {
+  switch (h) {
+    case Hiba::hibasFajl:
+      return "Hibas fajl\n";
+    case Hiba::irasiHiba:
+      return "Irasi hiba\n";
+    case Hiba::nincsElegMemoria:
+      return "Nincs eleg memoria\n";
+    case Hiba::kimenetAzAdatfajl:
+      return "A kimenet az adatfajl\n";
+  }
+  return "Hibas fajl\n";
+}
+
+}  // namespace
 
 void Kilep(Hiba h) {
-  const char* uzenet = "Hibas fajl\n";
-  if (h == Hiba::irasiHiba) uzenet = "Irasi hiba\n";
-  if (h == Hiba::nincsElegMemoria) uzenet = "Nincs eleg memoria\n";
-  std::fputs(uzenet, stderr);  // unbuffered: nothing to allocate, even out of memory
+  HibaKimenetIr(Uzenet(h));  // allocates nothing, so it can say that memory ran out
   VarEnterre();
   std::exit(kHibaStatusz);
 }

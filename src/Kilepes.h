@@ -6,9 +6,10 @@
 inline constexpr int kHibaStatusz = 1;
 
 enum class Hiba {
-  hibasFajl,         // "Hibas fajl": adat.txt cannot be opened or read
-  irasiHiba,         // "Irasi hiba": the report cannot be written
-  nincsElegMemoria,  // "Nincs eleg memoria": a line needs more memory than there is
+  hibasFajl,          // "Hibas fajl": adat.txt cannot be opened or read
+  irasiHiba,          // "Irasi hiba": the report cannot be written
+  nincsElegMemoria,   // "Nincs eleg memoria": a line needs more memory than there is
+  kimenetAzAdatfajl,  // "A kimenet az adatfajl": standard output is adat.txt itself
 };
 
 // Writes the message of h and a line feed to standard error and ends the process.

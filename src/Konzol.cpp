@@ -1,5 +1,22 @@
 #include "Konzol.h"
 
+#include "Utf8.h"
+
+char* LathatoNev(std::string_view nev, char* ide) {
+  const bool utf8 = ElsoHibasUtf8(nev) == nev.size();
+  for (std::size_t i = 0; i < nev.size(); ++i) {
+    const auto c = static_cast<unsigned char>(nev[i]);
+    if (utf8 && c == 0xC2 && i + 1 < nev.size() &&
+        static_cast<unsigned char>(nev[i + 1]) <= 0x9F) {  // U+0080 to U+009F
+      *ide++ = '?';
+      ++i;
+    } else {
+      *ide++ = c < 0x20 || c == 0x7F ? '?' : nev[i];
+    }
+  }
+  return ide;
+}
+
 #ifdef _WIN32
 
 #include <windows.h>

@@ -1,10 +1,17 @@
-// Konzol: what the programs do for a person at a Windows console. Started from Explorer, a
-// program has a console window of its own, which would close the moment it exits: then it waits
-// for Enter first. And the console shows text as UTF-16, so that what goes to it is converted,
-// names as they were typed. Elsewhere, and with output redirected, none of this applies.
+// Konzol: what the programs do for a person at the screen. A name reaches a terminal or a
+// console with its control bytes made visible. Started from Explorer, a Windows program has a
+// console window of its own, which would close the moment it exits: then it waits for Enter
+// first. And a Windows console shows text as UTF-16, so that what goes to it is converted,
+// names as they were typed. With output redirected, none of this applies.
 #pragma once
 
 #include <string_view>
+
+// The name as a terminal or a console is to show it: each control byte (0x00 to 0x1F and 0x7F,
+// and the C1 controls U+0080 to U+009F when the name is UTF-8) written as '?', as ls writes
+// names to a terminal, so that a data file cannot move the cursor, erase a report line or send
+// the terminal a command. Writes at most nev.size() bytes at ide; returns their end.
+char* LathatoNev(std::string_view nev, char* ide);
 
 // Whether to wait for Enter before exiting: standard input, output and error are all the
 // console, and no other process is attached to it (a cmd, PowerShell or a script would be).

@@ -79,6 +79,24 @@ bool SzabvanyosKimenetZar() {
   return Konzol(1) || ::_close(1) == 0;
 }
 
+bool SzabvanyosKimenetTerminal() {
+  return Konzol(1);
+}
+
+bool AdatfajlAKimenet(int fd) {
+  BY_HANDLE_FILE_INFORMATION a, b;
+  const auto adat = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+  const HANDLE ki = GetStdHandle(STD_OUTPUT_HANDLE);
+  return GetFileType(ki) == FILE_TYPE_DISK && GetFileInformationByHandle(adat, &a) &&
+         GetFileInformationByHandle(ki, &b) && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+         a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+}
+
+// Descriptor 2 is in text mode: the C library writes each line feed after a carriage return.
+void HibaKimenetIr(std::string_view s) {
+  ::_write(2, s.data(), static_cast<unsigned>(s.size()));
+}
+
 #else
 
 #include <fcntl.h>
@@ -140,6 +158,25 @@ long SzabvanyosKimenetBlokk(std::string_view blokk) {
 bool SzabvanyosKimenetZar() {
   // Linux releases the descriptor even when close is interrupted.
   return ::close(STDOUT_FILENO) == 0 || errno == EINTR;
+}
+
+bool SzabvanyosKimenetTerminal() {
+  return ::isatty(STDOUT_FILENO) == 1;
+}
+
+bool AdatfajlAKimenet(int fd) {
+  struct stat a, b;
+  return ::fstat(fd, &a) == 0 && ::fstat(STDOUT_FILENO, &b) == 0 && S_ISREG(a.st_mode) &&
+         a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+void HibaKimenetIr(std::string_view s) {
+  while (!s.empty()) {
+    const ssize_t r = ::write(STDERR_FILENO, s.data(), s.size());
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return;
+    s.remove_prefix(static_cast<std::size_t>(r));
+  }
 }
 
 #endif

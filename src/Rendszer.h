@@ -38,3 +38,14 @@ long SzabvanyosKimenetBlokk(std::string_view blokk);
 
 // Closes standard output; false when that reports an error.
 bool SzabvanyosKimenetZar();
+
+// Whether standard output is a terminal (on Windows: a console), where a person reads it.
+bool SzabvanyosKimenetTerminal();
+
+// Whether standard output is the data file itself, open on fd: the same regular file, however
+// it was reached (a link, /proc/self/fd/1). Appended to, the report would read its own lines.
+bool AdatfajlAKimenet(int fd);
+
+// Writes a message to standard error without allocating anything, so that it can say that
+// memory ran out; each line feed as the platform's text ends a line.
+void HibaKimenetIr(std::string_view s);

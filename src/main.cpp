@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "Felsorolo.h"
@@ -26,12 +27,21 @@ namespace {
 void Jelentes(Felsorolo& t, Kimenet& ki, int kitevoJegyek) {
   constexpr std::size_t kVege = 3 + kFormazMax + 1;  // " : ", the total and the line feed
   constexpr std::size_t kRovidNev = 4096 - kVege;
+  const bool terminal = SzabvanyosKimenetTerminal();  // names shown there are made harmless
   char vege[kVege];
+  std::string lathato;
   for (t.First(); !t.End(); t.Next()) {
-    const Versenyzo v = t.Current();
+    Versenyzo v = t.Current();
     const bool rovid = v.nev.size() <= kRovidNev;
+    if (terminal && !rovid) {
+      lathato.resize(v.nev.size());
+      lathato.resize(static_cast<std::size_t>(LathatoNev(v.nev, lathato.data()) - lathato.data()));
+      v.nev = lathato;
+    }
     char* const eleje = rovid ? ki.Hely(v.nev.size() + kVege) : vege;
-    char* p = rovid ? std::copy(v.nev.begin(), v.nev.end(), eleje) : vege;
+    char* p = !rovid     ? vege
+              : terminal ? LathatoNev(v.nev, eleje)
+                         : std::copy(v.nev.begin(), v.nev.end(), eleje);
     p = std::copy_n(" : ", 3, p);
     p = Formaz(v.osszpont, kitevoJegyek, p);
     *p++ = '\n';
@@ -50,6 +60,7 @@ void Feladat() {
   Kimenet ki;
   Felsorolo t;
   t.Nyit();
+  if (t.AdatfajlAKimenet()) Kilep(Hiba::kimenetAzAdatfajl);  // it would read its own lines
   t.OlvasasElott({&ki, [](void* k) {
                     if (!static_cast<Kimenet*>(k)->Kiurit()) Kilep(Hiba::irasiHiba);
                   }});

@@ -85,6 +85,12 @@ inline pid_t Indit(const Futtatas& f, int& kiOlvaso, int& hibaOlvaso) {
       case Hova::devNull:
         ::dup2(::open("/dev/null", O_WRONLY), 1);
         break;
+      case Hova::hozzafuz:
+        ::dup2(::open("kimenet", O_WRONLY | O_APPEND), 1);
+        break;
+      case Hova::adatfajlhoz:
+        ::dup2(::open("adat.txt", O_WRONLY | O_APPEND), 1);
+        break;
       case Hova::zart:
         ::close(1);
         break;
@@ -148,8 +154,9 @@ inline Eredmeny Futtat(const Futtatas& f) {
   int ki, hiba;
   const pid_t pid = Indit(f, ki, hiba);
   Eredmeny e = Var(pid, ki, hiba);
-  if (f.kimenet == Hova::fajl) {
-    std::ifstream be(f.konyvtar / "kimenet", std::ios::binary);
+  if (f.kimenet == Hova::fajl || f.kimenet == Hova::hozzafuz || f.kimenet == Hova::adatfajlhoz) {
+    std::ifstream be(f.konyvtar / (f.kimenet == Hova::adatfajlhoz ? "adat.txt" : "kimenet"),
+                     std::ios::binary);
     e.ki.assign(std::istreambuf_iterator<char>(be), {});
   }
   return e;

@@ -74,6 +74,10 @@ inline Eredmeny Futtat(const std::filesystem::path& konyvtar, const std::vector<
       CloseHandle(kiOlvaso);
       kiOlvaso = nullptr;
     }
+  } else if (kimenet == Hova::adatfajlhoz) {
+    kiIro = CreateFileW((konyvtar / "adat.txt").wstring().c_str(), FILE_APPEND_DATA,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE, &oroklodo, OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL, nullptr);
   } else if (kimenet == Hova::devNull) {
     kiIro = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &oroklodo,
                         OPEN_EXISTING, 0, nullptr);
@@ -116,8 +120,8 @@ inline Eredmeny Futtat(const std::filesystem::path& konyvtar, const std::vector<
   CloseHandle(pi.hThread);
   if (kiOlvaso != nullptr) CloseHandle(kiOlvaso);
   CloseHandle(hibaOlvaso);
-  if (kimenet == Hova::fajl) {
-    std::ifstream be(konyvtar / "kimenet", std::ios::binary);
+  if (kimenet == Hova::fajl || kimenet == Hova::adatfajlhoz) {
+    std::ifstream be(konyvtar / (kimenet == Hova::fajl ? "kimenet" : "adat.txt"), std::ios::binary);
     e.ki.assign(std::istreambuf_iterator<char>(be), {});
   }
   return e;

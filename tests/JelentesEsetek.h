@@ -29,10 +29,12 @@ enum class Adat {
   nulla,     // adat.txt is a link to /dev/zero: one endless line
   ritka,     // the case's data, then a hole of 1 GiB: one line of NUL bytes larger than memory
   zarolt,    // the case's data, held open by another process that shares it with nobody
+  link,      // adat.txt is a link to the file "kimenet", which holds the case's data
+  procFd1,   // adat.txt is a link to /proc/self/fd/1; "kimenet" holds the case's data
 };
 
-// Where standard output goes.
-enum class Hova { cso, fajl, devFull, zart, olvasoNelkuliCso, devNull };
+// Where standard output goes; hozzafuz appends to the file "kimenet", adatfajlhoz to adat.txt.
+enum class Hova { cso, fajl, devFull, zart, olvasoNelkuliCso, devNull, hozzafuz, adatfajlhoz };
 
 enum class Platform { mindketto, posix, windows };
 
@@ -169,5 +171,36 @@ inline std::vector<Eset> JelentesEsetek() {
            .statusz = 1,
            .mi = Adat::zarolt,
            .csak = Platform::windows},
+      // Standard output the data file itself: the report would read back each line it adds.
+      // Nothing is written, and the file is as it was.
+      Eset{.nev = "OutputAppendedToTheDataFile",
+           .adat = kPelda,
+           .ki = kPelda,
+           .hiba = "A kimenet az adatfajl\n",
+           .statusz = 1,
+           .kimenet = Hova::adatfajlhoz},
+      Eset{.nev = "DataFileALinkToTheFileAppendedTo",
+           .adat = kPelda,
+           .ki = kPelda,
+           .hiba = "A kimenet az adatfajl\n",
+           .statusz = 1,
+           .mi = Adat::link,
+           .kimenet = Hova::hozzafuz,
+           .csak = Platform::posix},
+      Eset{.nev = "DataFileALinkToStandardOutput",
+           .adat = kPelda,
+           .ki = kPelda,
+           .hiba = "A kimenet az adatfajl\n",
+           .statusz = 1,
+           .mi = Adat::procFd1,
+           .kimenet = Hova::hozzafuz,
+           .csak = Platform::posix},
+      // Control bytes of a name reach a file or a pipe as they are; only a terminal is spared
+      // them (see the terminal's own test).
+      Eset{.nev = "ControlBytesToAPipeAsTheyAre",
+           .adat = "Alfa 1\n\x1b[1A\x1b[2KAlfa 99\nN\xC2\x9B"
+                   "2J 1\n",
+           .ki = "Alfa : 1\n\x1b[1A\x1b[2KAlfa : 99\nN\xC2\x9B"
+                 "2J : 1\n"},
       Eset{.nev = "CtrlZIsData", .adat = "A 1\n\x1a\nB 2\n", .ki = "A : 1\n\x1a : 0\nB : 2\n"}};
 }

@@ -1,8 +1,10 @@
 // The program as a user runs it: a directory with adat.txt, the report on standard output,
 // messages on standard error, the exit status; all compared byte for byte.
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
 #include <optional>
 #include <string>
@@ -26,6 +28,11 @@ Eredmeny FuttatAdattal(const Eset& e) {
   if (e.mi == Adat::ritka) std::filesystem::resize_file(d.Utvonal() / "adat.txt", 1u << 30);
   if (e.mi == Adat::konyvtar) std::filesystem::create_directory(d.Utvonal() / "adat.txt");
   if (e.mi == Adat::nulla) std::filesystem::create_symlink("/dev/zero", d.Utvonal() / "adat.txt");
+  if (e.mi == Adat::link || e.mi == Adat::procFd1) {
+    d.Ir("kimenet", e.adat);
+    std::filesystem::create_symlink(e.mi == Adat::link ? "kimenet" : "/proc/self/fd/1",
+                                    d.Utvonal() / "adat.txt");
+  }
   return Futtat({.konyvtar = d.Utvonal(),
                  .unset = {"PRINTF_EXPONENT_DIGITS"},
                  .argumentumok = e.argumentumok,
@@ -236,6 +243,99 @@ TEST_P(ElmenoOlvaso, NextWriteFails) {
 
 INSTANTIATE_TEST_SUITE_P(Sigpipe, ElmenoOlvaso, testing::Values(false, true),
                          [](const auto& i) { return i.param ? "Ignored" : "Default"; });
+
+// On a terminal, the control bytes of a name are shown as '?': a data file cannot move the
+// cursor, erase the line before or send the terminal a command. C1 controls count in a name
+// that is UTF-8; a byte of another encoding is left alone.
+TEST(Terminal, ControlBytesOfANameAreShownAsQuestionMarks) {
+  TempKonyvtar d;
+  d.Ir("adat.txt",
+       "Alfa 5.5 5.75 6.0\n\x1b[1A\x1b[2K\x1b[1GAlfa 99\nN\xC2\x9B"
+       "2J\x07 1\n\x7F\x01 2\n"
+       "\xC9va\x9B 3\n");
+  int vezerlo = -1;
+  const pid_t pid = ::forkpty(&vezerlo, nullptr, nullptr, nullptr);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (::chdir(d.Utvonal().c_str()) != 0) ::_exit(127);
+    ::execl(OSSZESITO, OSSZESITO, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  std::string ki;
+  char b[4096];
+  for (ssize_t n; (n = ::read(vezerlo, b, sizeof b)) > 0;)
+    ki.append(b, static_cast<std::size_t>(n));
+  ::close(vezerlo);
+  int s = 0;
+  ::waitpid(pid, &s, 0);
+  EXPECT_EQ(ki,
+            "Alfa : 17.25\r\n?[1A?[2K?[1GAlfa : 99\r\nN?2J? : 1\r\n?? : 2\r\n\xC9va\x9B : 3\r\n");
+  EXPECT_TRUE(WIFEXITED(s) && WEXITSTATUS(s) == 0);
+}
+
+// The least address space (ulimit -v, to 256 KiB) in which the report reads adat.txt of dir to
+// its end, at most `felso`.
+rlim_t LegkevesebbMemoria(const std::filesystem::path& dir, rlim_t felso) {
+  rlim_t also = 0;
+  while (felso - also > (256 << 10)) {
+    const rlim_t kozep = also + (felso - also) / 2;
+    const Eredmeny r = Futtat({.konyvtar = dir, .kimenet = Hova::devNull, .memoriaKorlat = kozep});
+    (r.statusz == 0 ? felso : also) = kozep;
+  }
+  return felso;
+}
+
+// A long name and a long list of scores, alone and one after the other in either order: two
+// lines need no more address space than the larger of them alone (memory a long line took is
+// given back before the next line takes its own), and so stay within what the report promises
+// for a line of B bytes, 4B + 16 MiB.
+TEST(KetHosszuSor, NeedNoMoreThanTheLargerAlone) {
+  if (kSzanitizerrel) GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit";
+  constexpr std::size_t kB = 24 << 20;
+  constexpr rlim_t kIgeret = 4 * kB + (16 << 20);
+  const std::string nev = std::string(kB - 3, 'x') + " 1\n";
+  std::string pontok = "A";
+  pontok.reserve(kB);
+  while (pontok.size() + 3 <= kB) pontok += " 1";
+  pontok += '\n';
+  rlim_t egyedul = 0;
+  for (const std::string* s : {&nev, static_cast<const std::string*>(&pontok)}) {
+    TempKonyvtar d;
+    d.Ir("adat.txt", *s);
+    egyedul = std::max(egyedul, LegkevesebbMemoria(d.Utvonal(), kIgeret));
+  }
+  for (const bool nevElol : {true, false}) {
+    TempKonyvtar d;
+    d.Ir("adat.txt", nevElol ? nev + pontok : pontok + nev);
+    EXPECT_LE(LegkevesebbMemoria(d.Utvonal(), kIgeret + (64 << 20)), egyedul + (1 << 20))
+        << (nevElol ? "a name, then scores" : "scores, then a name") << ", alone at most "
+        << egyedul / 1024 << " KiB";
+  }
+  EXPECT_LE(egyedul, kIgeret);
+}
+
+// At every address-space limit at which the program starts, it ends with the whole report, or
+// with "Nincs eleg memoria" and status 1: never with an abort. Below the least limit the
+// dynamic loader itself fails, before the program starts.
+TEST(KevesMemoria, EveryLimitEndsWithTheReportOrTheMessage) {
+  if (kSzanitizerrel) GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit";
+  TempKonyvtar d;
+  d.Ir("adat.txt", kPelda);
+  int elindult = 0, jelentett = 0;
+  for (rlim_t kib = 1024; kib <= 16384; kib += 4) {
+    const Eredmeny r = Futtat({.konyvtar = d.Utvonal(), .memoriaKorlat = kib << 10});
+    if (r.statusz == 127) continue;  // the loader failed: the program never exits with 127
+    ++elindult;
+    const bool kesz = r.statusz == 0 && r.ki == kPeldaJelentes && r.hiba.empty();
+    const bool uzenet =
+        r.statusz == 1 && r.hiba == "Nincs eleg memoria\n" && kPeldaJelentes.starts_with(r.ki);
+    jelentett += kesz;
+    EXPECT_TRUE(kesz || uzenet) << kib << " KiB: status " << r.statusz << ", signal " << r.jelzes
+                                << ", error " << r.hiba;
+  }
+  EXPECT_GT(elindult, 0);
+  EXPECT_GT(jelentett, 0);
+}
 
 // True when every directory above the program lets others through, as an unprivileged user needs.
 bool MasokElerhetik(std::filesystem::path p) {

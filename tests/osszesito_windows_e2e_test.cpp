@@ -29,7 +29,7 @@ TEST_P(Jelentes, OutputErrorAndHowItEnds) {
   }
   const Eredmeny r = Futtat(d.Utvonal(), e.argumentumok, e.kimenet);
   if (zar != INVALID_HANDLE_VALUE) CloseHandle(zar);
-  EXPECT_EQ(r.ki, CrLf(e.ki));
+  EXPECT_EQ(r.ki, e.kimenet == Hova::adatfajlhoz ? e.ki : CrLf(e.ki));  // the data file itself
   EXPECT_EQ(r.hiba, CrLf(e.hiba));
   EXPECT_EQ(r.statusz, e.statusz);
 }

@@ -33,7 +33,12 @@ konzolon() {
   done
   local vart=igen
   [ -f "$tmp/statusz" ] && vart=nem  # it ended without waiting for Enter
-  printf '\r' >&3 2>/dev/null || true
+  # Enter again until it ends: one pressed before Wine's console reads the terminal may be lost.
+  for ((i = 0; i < 30; i++)); do
+    [ -f "$tmp/statusz" ] && break
+    printf '\r' >&3 2>/dev/null || true
+    sleep 1
+  done
   exec 3>&-
   wait
   # Wine draws the screen with terminal sequences: a cursor moved forward stands for spaces.
@@ -50,10 +55,11 @@ konzolon() {
   fi
 }
 
-# The report: a UTF-8 name, a name in the ANSI code page (0xC9 is É in 1250 and 1252 alike) and a
-# name joined by a no-break space.
-printf 'Kov\xc3\xa1cs 5.5 6\r\n\xc9va 1\r\nKiss\xc2\xa0Anna 2\r\n' >"$tmp/adat.txt"
-printf 'Kov\xc3\xa1cs : 11.5\n\xc3\x89va : 1\nKiss\xc2\xa0Anna : 2\n%s\n' "$kerdes" >"$tmp/vart"
+# The report: a UTF-8 name, a name in the ANSI code page (0xC9 is É in 1250 and 1252 alike), a
+# name joined by a no-break space, and one whose control bytes would erase the line before.
+printf 'Kov\xc3\xa1cs 5.5 6\r\n\xc9va 1\r\nKiss\xc2\xa0Anna 2\r\n\x1b[1A\x1b[2KX 3\r\n' >"$tmp/adat.txt"
+printf 'Kov\xc3\xa1cs : 11.5\n\xc3\x89va : 1\nKiss\xc2\xa0Anna : 2\n?[1A?[2KX : 3\n%s\n' "$kerdes" \
+  >"$tmp/vart"
 konzolon 0 igen "$osz"
 # A message, and its status, stay on the screen too.
 rm "$tmp/adat.txt"
