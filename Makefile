@@ -1,5 +1,6 @@
 # Front door: `make run` builds the program and runs the report on the bundled example, `make test`
-# builds and runs every test. Each target configures CMake itself; `make help` lists them all.
+# builds and runs every test; plain `make` builds the programs. Each target configures CMake
+# itself; `make help` lists them all.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
@@ -14,14 +15,15 @@ WINDOWS := -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYP
 
 .PHONY: help all run install uninstall package test bench verify fuzz fuzz-elokeszito windows \
   windows-test clean
+.DEFAULT_GOAL := all
 
 help:
 	@echo 'make run        build the program alone and print the report for examples/adat.txt'
 	@echo 'make test       every test with warnings as errors: optimised, sanitized, Windows (Wine)'
-	@echo 'make all        build the program, its manual page and documents (in BUILD=$(BUILD))'
-	@echo 'make install    install under PREFIX=$(PREFIX), into DESTDIR if set'
-	@echo 'make uninstall  remove what make install installed, by its manifest'
-	@echo 'make package    build the Debian package in BUILD'
+	@echo 'make           build both programs, their manual pages and documents (in BUILD=$(BUILD))'
+	@echo 'make install    install what make built under PREFIX=$(PREFIX), into DESTDIR if set'
+	@echo 'make uninstall  remove exactly what make install installed, and the directories it made'
+	@echo 'make package    build the Debian package in $(BUILD)-csomag'
 	@echo 'make bench      the micro-benchmarks and the whole-process table (data in $$TMPDIR)'
 	@echo 'make verify     every float through the number format, 10^8 tokens through the reader'
 	@echo 'make fuzz       the fuzzer (clang) for SECONDS=$(SECONDS) seconds from the seed corpus'
@@ -43,20 +45,20 @@ run:
 	cmake --build $(B) -j $(JOBS) --target osszesito
 	cd examples && $(B)/osszesito
 
-install: all
-	DESTDIR=$(DESTDIR) cmake --install $(B) --prefix $(PREFIX)
+# Installs what `make` built and never builds, so that `make && sudo make install` leaves no file
+# of root's in the build tree; the uninstall removes exactly what the install put there.
+install:
+	@bash packaging/telepites.sh telepit $(B) "$(DESTDIR)" $(PREFIX)
 
-# Removes every file the last install wrote (its manifest lists them; DESTDIR goes before each),
-# then the directory that only this program's documents used.
 uninstall:
-	@test -f $(B)/install_manifest.txt || { echo "nothing to uninstall: no $(B)/install_manifest.txt"; exit 1; }
-	sed 's|^|$(DESTDIR)|' $(B)/install_manifest.txt | xargs -d '\n' rm -f --
-	rmdir --ignore-fail-on-non-empty "$(DESTDIR)$(PREFIX)/share/doc/osszesito" 2>/dev/null || true
-	rm -f $(B)/install_manifest.txt
+	@bash packaging/telepites.sh eltavolit $(B) "$(DESTDIR)" $(PREFIX)
 
-# The Debian package, in $(BUILD): osszesito_VERSION_ARCH.deb
-package: all
-	cd $(B) && cpack -G DEB
+# The Debian package, staged in a build tree of its own ($(BUILD)-csomag), so that its install
+# never touches the manifest make uninstall reads: osszesito_VERSION_ARCH.deb there.
+package:
+	cmake -S . -B $(B)-csomag $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(B)-csomag -j $(JOBS)
+	cd $(B)-csomag && cpack -G DEB
 
 # Every test twice: an optimised build and one under AddressSanitizer and
 # UndefinedBehaviorSanitizer; warnings are errors in both, as in CI.

@@ -16,8 +16,9 @@ hiba() { echo "FAIL: $*" >&2; exit 1; }
 
 case $mod in
   telepites)
-    DESTDIR=$tmp/stage cmake --install "$build" --prefix /usr/local >/dev/null
+    make -s -C "$forras" install BUILD="$build" DESTDIR="$tmp/stage" PREFIX=/usr/local >/dev/null
     gyoker=$tmp/stage/usr/local
+    [ ! -e "$tmp/stage/usr/local/share/lintian" ] || hiba "make install put a lintian override"
     ;;
   csomag)
     (cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pkg" >/dev/null)
@@ -74,8 +75,16 @@ for p in osszesito:Hibas\ fajl osszesito-elokeszito:felulir; do
   MANWIDTH=80 man -l "$oldal" 2>/dev/null | grep -q "${p#*:}" || hiba "$oldal does not render"
 done
 if [ "$mod" = telepites ]; then
-  make -s -C "$forras" uninstall BUILD="$build" DESTDIR="$tmp/stage" PREFIX=/usr/local >/dev/null
-  maradt=$(find "$tmp/stage" -type f)
-  [ -z "$maradt" ] || hiba "make uninstall left: $maradt"
+  # The package from the same tree, unpacked into the same root, then make uninstall: exactly the
+  # install's files and the directories it made go; the package's files and /usr stay.
+  mkdir "$tmp/pkg"
+  (cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pkg" >/dev/null)
+  dpkg-deb -x "$tmp"/pkg/osszesito_*.deb "$tmp/stage"
+  csomag=$(cd "$tmp/stage" && find usr -path usr/local -prune -o -print | sort)
+  make -s -C "$forras" uninstall BUILD="$build" DESTDIR="$tmp/stage" PREFIX=/usr/local >"$tmp/eltavolitva"
+  [ ! -e "$tmp/stage/usr/local" ] || hiba "make uninstall left: $(find "$tmp/stage/usr/local")"
+  [ "$(cd "$tmp/stage" && find usr | sort)" = "$csomag" ] || hiba "make uninstall touched the package"
+  grep -q "^removed $tmp/stage/usr/local/bin/osszesito-elokeszito$" "$tmp/eltavolitva" ||
+    hiba "make uninstall did not say what it removed"
 fi
 echo "$mod: program and manual page as expected under $gyoker"
