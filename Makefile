@@ -1,6 +1,7 @@
 # Front door: `make run` builds the program and runs the report on the bundled example, `make test`
 # builds and runs every test; plain `make` builds the programs. Each target configures CMake
-# itself; `make help` lists them all.
+# itself, from the presets of CMakePresets.json (`cmake --preset NAME` builds the same); `make
+# help` lists them all.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
@@ -11,7 +12,6 @@ B := $(abspath $(BUILD))
 MINGW := $(shell command -v x86_64-w64-mingw32-g++-posix 2>/dev/null)
 WINE := $(firstword $(shell command -v wine64 2>/dev/null) $(wildcard /usr/lib/wine/wine64))
 WINESERVER := $(firstword $(shell command -v wineserver 2>/dev/null) $(wildcard /usr/lib/wine/wineserver64))
-WINDOWS := -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
 
 .PHONY: help all run install uninstall package test bench verify fuzz fuzz-elokeszito windows \
   windows-test clean
@@ -33,8 +33,7 @@ help:
 	@echo 'make clean      remove BUILD and the other build directories beside it'
 
 # The program alone needs only CMake and a C++20 compiler: no test framework.
-CONFIGURE := cmake -S . -B $(B) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+CONFIGURE := cmake --preset release -B $(B) $(GENERATOR) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 
 all:
 	$(CONFIGURE)
@@ -56,7 +55,7 @@ uninstall:
 # The Debian package, staged in a build tree of its own ($(BUILD)-csomag), so that its install
 # never touches the manifest make uninstall reads: osszesito_VERSION_ARCH.deb there.
 package:
-	cmake -S . -B $(B)-csomag $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --preset csomag -B $(B)-csomag $(GENERATOR)
 	cmake --build $(B)-csomag -j $(JOBS)
 	cd $(B)-csomag && cpack -G DEB
 
@@ -64,12 +63,11 @@ package:
 # UndefinedBehaviorSanitizer; warnings are errors in both, as in CI.
 test:
 	@echo '== optimised build =='
-	cmake -S . -B $(B)-test $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DOSSZESITO_WERROR=ON
+	cmake --preset test -B $(B)-test $(GENERATOR)
 	cmake --build $(B)-test -j $(JOBS)
 	ctest --test-dir $(B)-test --output-on-failure -j $(JOBS)
 	@echo '== AddressSanitizer + UndefinedBehaviorSanitizer build =='
-	cmake -S . -B $(B)-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DOSSZESITO_WERROR=ON -DOSSZESITO_SANITIZE=ON
+	cmake --preset asan -B $(B)-asan $(GENERATOR)
 	cmake --build $(B)-asan -j $(JOBS)
 	ctest --test-dir $(B)-asan --output-on-failure -j $(JOBS)
 	@if [ -n "$(MINGW)" ] && [ -n "$(WINE)" ]; then \
@@ -82,7 +80,7 @@ test:
 # osszesito.exe, statically linked so that it needs no DLL beyond the system's, and the zip
 # that carries it: $(BUILD)-windows/osszesito-VERSION-win64.zip.
 windows:
-	cmake -S . -B $(B)-windows $(GENERATOR) $(WINDOWS) -DBUILD_TESTING=OFF
+	cmake --preset windows -B $(B)-windows $(GENERATOR)
 	cmake --build $(B)-windows -j $(JOBS) --target osszesito
 	cd $(B)-windows && cpack -G ZIP
 
@@ -94,7 +92,7 @@ windows:
 windows-test: export WINEDEBUG := -all
 windows-test: export WINEPREFIX := $(B)-windows-test/wineprefix
 windows-test:
-	cmake -S . -B $(B)-windows-test $(GENERATOR) $(WINDOWS) -DOSSZESITO_WERROR=ON
+	cmake --preset windows-test -B $(B)-windows-test $(GENERATOR)
 	mkdir -p $$WINEPREFIX
 	$(WINESERVER) -k 2>/dev/null || true
 	$(WINESERVER) -p
@@ -105,8 +103,7 @@ windows-test:
 
 # The long proofs: every float through the number format, 10^8 tokens through the reader.
 verify:
-	cmake -S . -B $(B)-verify $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-	  -DOSSZESITO_VERIFY=ON
+	cmake --preset verify -B $(B)-verify $(GENERATOR)
 	cmake --build $(B)-verify -j $(JOBS)
 	$(B)-verify/verify/kimerito_formatum
 	$(B)-verify/verify/tokenek 100000000
@@ -115,8 +112,7 @@ verify:
 # starting from the seed corpus; what it finds new is kept in $(BUILD)-fuzz/korpusz.
 SECONDS ?= 60
 fuzz:
-	CXX=clang++ cmake -S . -B $(B)-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DOSSZESITO_SANITIZE=ON -DOSSZESITO_FUZZ=ON
+	cmake --preset fuzz -B $(B)-fuzz $(GENERATOR)
 	cmake --build $(B)-fuzz -j $(JOBS) --target adatfajl_fuzz
 	mkdir -p $(B)-fuzz/korpusz
 	$(B)-fuzz/fuzz/adatfajl_fuzz -max_total_time=$(SECONDS) -print_final_stats=1 \
@@ -124,8 +120,7 @@ fuzz:
 
 # The same for the data preparer: exports of any bytes, guessed and converted, every row proved.
 fuzz-elokeszito:
-	CXX=clang++ cmake -S . -B $(B)-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DOSSZESITO_SANITIZE=ON -DOSSZESITO_FUZZ=ON
+	cmake --preset fuzz -B $(B)-fuzz $(GENERATOR)
 	cmake --build $(B)-fuzz -j $(JOBS) --target elokeszito_fuzz
 	mkdir -p $(B)-fuzz/korpusz-elokeszito
 	$(B)-fuzz/fuzz/elokeszito_fuzz -max_total_time=$(SECONDS) -print_final_stats=1 \
@@ -134,11 +129,9 @@ fuzz-elokeszito:
 # Micro-benchmarks, then the whole-process table (data files go to $TMPDIR/osszesito-bench). A
 # build without hardening runs beside the hardened one, to show what the hardening costs.
 bench:
-	cmake -S . -B $(B)-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DOSSZESITO_BENCH=ON \
-	  -DBUILD_TESTING=OFF
+	cmake --preset bench -B $(B)-bench $(GENERATOR)
 	cmake --build $(B)-bench -j $(JOBS)
-	cmake -S . -B $(B)-bench-plain $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-	  -DOSSZESITO_HARDEN=OFF
+	cmake --preset bench-plain -B $(B)-bench-plain $(GENERATOR)
 	cmake --build $(B)-bench-plain -j $(JOBS) --target osszesito
 	$(B)-bench/bench/mikro --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 	PLAIN=$(B)-bench-plain/osszesito bench/run.sh $(B)-bench
