@@ -4,6 +4,8 @@
 #                                              directory, then make uninstall, which must leave
 #                                              no file behind
 #   telepites_test.sh csomag BUILD SOURCE HARDENED      the Debian package, built, unpacked and linted
+#   telepites_test.sh jogok BUILD SOURCE                a copy of the source built by an unprivileged
+#                                              user, installed by root: no file of root's is left
 # Either way: the installed programs are hardened when HARDENED is ON (PIE, read-only relocations
 # bound at start; lintian finds no hardening tag), the report reads the example data exactly, the
 # preparer makes a data file of an export that the report reads, and the manual pages are in
@@ -13,6 +15,30 @@ mod=$1 build=$2 forras=$3 vedett=${4:-ON}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 hiba() { echo "FAIL: $*" >&2; exit 1; }
+
+# jogok: the README's `make && sudo make install`: built by a user, installed by root, the build
+# tree then holds no file of root's, so the user's `make clean` can remove it.
+if [ "$mod" = jogok ]; then
+  if [ "$(id -u)" != 0 ] || [ ! -x /usr/bin/setpriv ]; then
+    echo "jogok: needs root and setpriv to build as another user; not run"
+    exit 0
+  fi
+  mkdir "$tmp/forras"
+  cp -r "$forras"/{CMakeLists.txt,CMakePresets.json,Makefile,LICENSE,README.md} "$tmp/forras"
+  cp -r "$forras"/{bench,cmake,examples,fuzz,man,packaging,src,tests,verify} "$tmp/forras"
+  chown -R 65534:65534 "$tmp/forras"
+  chmod 755 "$tmp"
+  nobody=(/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups --)
+  HOME=$tmp "${nobody[@]}" make -s -C "$tmp/forras" JOBS=4 >"$tmp/epites" 2>&1 ||
+    hiba "the build as an unprivileged user failed: $(tail -5 "$tmp/epites")"
+  make -s -C "$tmp/forras" install DESTDIR="$tmp/stage" >/dev/null
+  gyokere=$(find "$tmp/forras/build" -user root)
+  [ -z "$gyokere" ] || hiba "make install left files of root's in the build tree: $gyokere"
+  "${nobody[@]}" make -s -C "$tmp/forras" clean || hiba "the user's make clean failed"
+  [ -x "$tmp/stage/usr/local/bin/osszesito" ] || hiba "make install installed nothing"
+  echo "jogok: built by a user, installed by root, cleaned by the user"
+  exit 0
+fi
 
 case $mod in
   telepites)
