@@ -14,21 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Iras.h"
 #include "Kimenet.h"
-
-namespace {
-
-bool IrMind(const char* p, std::size_t n) {
-  while (n > 0) {
-    const ssize_t r = ::write(1, p, n);
-    if (r <= 0) return false;
-    p += r;
-    n -= static_cast<std::size_t>(r);
-  }
-  return true;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3 && argc != 4) return 2;

@@ -14,22 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "Iras.h"
 #include "Kimenet.h"
 
 namespace {
 
 bool Ures(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-bool IrMind(const char* p, std::size_t n) {
-  while (n > 0) {
-    const ssize_t r = ::write(1, p, n);
-    if (r <= 0) return false;
-    p += r;
-    n -= static_cast<std::size_t>(r);
-  }
-  return true;
 }
 
 }  // namespace

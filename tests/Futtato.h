@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -159,5 +160,29 @@ inline Eredmeny Futtat(const Futtatas& f) {
                      std::ios::binary);
     e.ki.assign(std::istreambuf_iterator<char>(be), {});
   }
+  return e;
+}
+
+// Runs program in dir on a pseudo-terminal, as a person at a terminal starts it: what the
+// terminal showed (output and error alike, each line feed after a carriage return) and how it
+// ended.
+inline Eredmeny TerminalonFuttat(const std::filesystem::path& dir, const char* program) {
+  Eredmeny e;
+  int vezerlo = -1;
+  const pid_t pid = ::forkpty(&vezerlo, nullptr, nullptr, nullptr);
+  if (pid < 0) return e;
+  if (pid == 0) {
+    if (::chdir(dir.c_str()) != 0) ::_exit(127);
+    ::execl(program, program, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  char b[4096];
+  for (ssize_t n; (n = ::read(vezerlo, b, sizeof b)) > 0;)
+    e.ki.append(b, static_cast<std::size_t>(n));
+  ::close(vezerlo);
+  int s = 0;
+  ::waitpid(pid, &s, 0);
+  if (WIFEXITED(s)) e.statusz = WEXITSTATUS(s);
+  if (WIFSIGNALED(s)) e.jelzes = WTERMSIG(s);
   return e;
 }

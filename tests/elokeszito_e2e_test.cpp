@@ -2,7 +2,6 @@
 // it, the prepared file, the messages and the exit status compared byte for byte, then the report
 // run on the prepared file.
 #include <gtest/gtest.h>
-#include <pty.h>
 
 #include <string>
 
@@ -48,25 +47,12 @@ TEST(ElokeszitoParancssor, HelpNamesEveryOptionAndVersionIsThePackages) {
 
 // Started by hand with no file, at a terminal: it says how to use it instead of waiting.
 TEST(ElokeszitoParancssor, AtATerminalWithoutAFileItSaysHowToUseIt) {
-  int vezerlo = -1;
-  const pid_t pid = ::forkpty(&vezerlo, nullptr, nullptr, nullptr);
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    ::execl(OSSZESITO_ELOKESZITO, OSSZESITO_ELOKESZITO, static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  std::string ki;
-  char b[4096];
-  for (ssize_t n; (n = ::read(vezerlo, b, sizeof b)) > 0;)
-    ki.append(b, static_cast<std::size_t>(n));
-  ::close(vezerlo);
-  int s = 0;
-  ::waitpid(pid, &s, 0);
-  EXPECT_EQ(ki,
+  TempKonyvtar d;
+  const Eredmeny r = TerminalonFuttat(d.Utvonal(), OSSZESITO_ELOKESZITO);
+  EXPECT_EQ(r.ki,
             "nincs megadott fajl: huzza a fajlt a programra, vagy osszesito-elokeszito NYERS\r\n"
             "Segitseg: osszesito-elokeszito --help\r\n");
-  EXPECT_TRUE(WIFEXITED(s));
-  EXPECT_EQ(WEXITSTATUS(s), 1);
+  EXPECT_EQ(r.statusz, 1);
 }
 
 // A write that fails is "Irasi hiba" and status 1, as in the report.

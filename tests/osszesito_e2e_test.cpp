@@ -1,7 +1,6 @@
 // The program as a user runs it: a directory with adat.txt, the report on standard output,
 // messages on standard error, the exit status; all compared byte for byte.
 #include <gtest/gtest.h>
-#include <pty.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -253,24 +252,10 @@ TEST(Terminal, ControlBytesOfANameAreShownAsQuestionMarks) {
        "Alfa 5.5 5.75 6.0\n\x1b[1A\x1b[2K\x1b[1GAlfa 99\nN\xC2\x9B"
        "2J\x07 1\n\x7F\x01 2\n"
        "\xC9va\x9B 3\n");
-  int vezerlo = -1;
-  const pid_t pid = ::forkpty(&vezerlo, nullptr, nullptr, nullptr);
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    if (::chdir(d.Utvonal().c_str()) != 0) ::_exit(127);
-    ::execl(OSSZESITO, OSSZESITO, static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  std::string ki;
-  char b[4096];
-  for (ssize_t n; (n = ::read(vezerlo, b, sizeof b)) > 0;)
-    ki.append(b, static_cast<std::size_t>(n));
-  ::close(vezerlo);
-  int s = 0;
-  ::waitpid(pid, &s, 0);
-  EXPECT_EQ(ki,
+  const Eredmeny r = TerminalonFuttat(d.Utvonal(), OSSZESITO);
+  EXPECT_EQ(r.ki,
             "Alfa : 17.25\r\n?[1A?[2K?[1GAlfa : 99\r\nN?2J? : 1\r\n?? : 2\r\n\xC9va\x9B : 3\r\n");
-  EXPECT_TRUE(WIFEXITED(s) && WEXITSTATUS(s) == 0);
+  EXPECT_EQ(r.statusz, 0);
 }
 
 // The least address space (ulimit -v, to 256 KiB) in which the report reads adat.txt of dir to
