@@ -68,9 +68,9 @@ Hanyados Osztas(std::uint32_t m, int k, int p) {
   return {static_cast<std::uint64_t>(Jobbra(v.fent, t - 64)), felBit ? 1 : -1, false};
 }
 
-// floor(e * log10 2) as (e * 78913) >> 18: 78913 / 2^18 exceeds log10 2 by less than 4e-7, too
-// little to reach the next integer for any |e| below 1650 (Ryu uses the same constant); the
-// static_assert below checks it exactly for every float's e, -149 to 127.
+// floor(e * log10 2) as (e * 78913) >> 18: 78913 / 2^18 is below log10 2, by 7.9e-7, too little
+// to move the floor for any float's e, -149 to 127, as the static_assert below checks exactly
+// for each of them (Ryu uses the same constant).
 constexpr int AlsoTizesKitevo(int e) {
   return (e * 78913) >> 18;
 }

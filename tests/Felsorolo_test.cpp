@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,73 @@ TEST(Sorok, EndOfDataGivesNoExtraRecord) {
   EXPECT_EQ(Rekordok("A 1\n"), (std::vector<Sor>{{"A", {1}}}));
   EXPECT_EQ(Rekordok("A 1\nB 2"), (std::vector<Sor>{{"A", {1}}, {"B", {2}}}));
   EXPECT_EQ(Rekordok("A 1\r\nB 2\r\n"), (std::vector<Sor>{{"A", {1}}, {"B", {2}}}));
+}
+
+// The last line without a line feed, whatever its last token: a word alone, a word and then no
+// number, whitespace after it. The reader ends it as if a line feed followed, so the name never
+// runs on past the data.
+TEST(Sorok, LastLineWithoutLineFeedEndsWhereTheDataEnds) {
+  const std::pair<std::string, Sor> esetek[] = {{"A 1\nB", {"B", {}}},
+                                                {"A 1\nB x", {"B", {}}},
+                                                {"A 1\nB 2  ", {"B", {2}}},
+                                                {"A 1\nB\t", {"B", {}}},
+                                                {"A 1\n  B", {"B", {}}},
+                                                {"A 1\nB 2 x", {"B", {2}}},
+                                                {"A 1\nBeta12345678", {"Beta12345678", {}}},
+                                                {"A 1\nB 1.5e", {"B", {}}},
+                                                {"A 1\n ", {"", {}}}};
+  for (const auto& [adat, utolso] : esetek) {
+    for (const std::size_t darab : {std::size_t{1}, std::size_t{3}, std::size_t{1} << 20}) {
+      MemoriaForras m{adat, darab};
+      EXPECT_EQ(Rekordok(m), (std::vector<Sor>{{"A", {1}}, utolso}))
+          << testing::PrintToString(adat) << " in reads of " << darab;
+    }
+  }
+}
+
+// Lines around the size of a read block and beyond, in reads of any size: the line reader
+// gives exactly the lines an independent split gives, also where a line that crossed a block is
+// followed by lines shorter than the part of it carried over.
+TEST(Sorok, LinesAcrossReadsAsAnIndependentSplitGivesThem) {
+  std::mt19937_64 g(20261220);
+  constexpr std::size_t kBlokk = 256 * 1024;
+  for (int kor = 0; kor < 24; ++kor) {
+    std::string adat;
+    std::vector<std::string> vart;
+    while (adat.size() < 3 * kBlokk) {
+      std::size_t n;
+      switch (g() % 4) {
+        case 0:
+          n = g() % 8;
+          break;
+        case 1:
+          n = g() % 200;
+          break;
+        case 2:
+          n = kBlokk - 64 + g() % 128;
+          break;
+        default:
+          n = kBlokk / 2 + g() % kBlokk;
+          break;
+      }
+      std::string sor(n, 'x');
+      for (char& c : sor) c = static_cast<char>('a' + g() % 26);
+      vart.push_back(sor);
+      adat += sor + '\n';
+    }
+    if (kor % 2 == 1) {  // the last line without its line feed
+      adat.pop_back();
+    }
+    MemoriaForras m{adat, 1 + g() % (2 * kBlokk)};
+    Bemenet x;
+    x.Nyit(m.Forras());
+    std::vector<std::string> kapott;
+    for (std::string_view sor; x.Sor(sor);) kapott.emplace_back(sor);
+    ASSERT_EQ(kapott.size(), vart.size()) << "round " << kor << ", reads of " << m.darab;
+    for (std::size_t i = 0; i < vart.size(); ++i)
+      ASSERT_EQ(kapott[i], vart[i])
+          << "round " << kor << ", line " << i << ", reads of " << m.darab;
+  }
 }
 
 TEST(Sorok, LineWithoutWordHasEmptyNameNotThePreviousOne) {

@@ -241,4 +241,94 @@ TEST(PontszamOsszevetes, AgreesWithStrtofOnAdversarialTokens) {
   EXPECT_EQ(elteres, 0);
 }
 
+// The bytes just outside each character class, at every place of the grammar: after a sign,
+// after digits, at and after the point, after the exponent letter, after its sign and after its
+// digits. Each reads as strtof reads the same greedy token: "1e:" is the incomplete 1e, "1e5:"
+// is 1e5 and stops at the colon.
+TEST(PontszamHatarok, TheBytesJustOutsideEachClassAtEveryPlace) {
+  const char* const elejek[] = {"",
+                                "+",
+                                "-",
+                                "1",
+                                "12",
+                                "1.",
+                                ".",
+                                ".5",
+                                "1.5",
+                                "1e",
+                                "1E",
+                                "1e+",
+                                "1E-",
+                                "1e5",
+                                "1.5e-3",
+                                "-.5E+2",
+                                "00000000000000000001",
+                                "1234567.",
+                                "12345678"};
+  const char kovetok[] = {'/', ':', '.', '+',  '-', 'e',    'E',    'd',   'D',
+                          '0', '9', ' ', '\0', ',', '\x7F', '\x80', '\xFF'};
+  for (const char* e : elejek) {
+    for (const char k : kovetok) {
+      for (const char* utana : {"", "1", "5 7"}) {
+        const std::string t = std::string(e) + k + utana;
+        const std::string p = Parnazva(t);
+        std::string miert;
+        EXPECT_TRUE(PontszamEgyezik(p.data(), p.data() + t.size(), &miert))
+            << testing::PrintToString(t) << ": " << miert;
+      }
+    }
+  }
+}
+
+// Long runs of zeros: before the first nonzero digit of the integer part (19 and more, past what
+// the reader keeps of a number's digits), before the fraction's digits, and in the exponent.
+TEST(PontszamHatarok, LongRunsOfZeros) {
+  for (int n = 15; n <= 45; ++n) {
+    const std::string z(static_cast<std::size_t>(n), '0');
+    for (const std::string& t :
+         {z + "1.5", z + "1", "-" + z + "123.25", "0." + z + "15", "." + z + "1e" + z + "5",
+          z + "." + z + "2", "1." + z + "1", "1" + z + ".5", "1" + z + "e-" + z + "30"}) {
+      const std::string p = Parnazva(t);
+      std::string miert;
+      EXPECT_TRUE(PontszamEgyezik(p.data(), p.data() + t.size(), &miert)) << t << ": " << miert;
+    }
+  }
+}
+
+// A minus reads as the negative of the same token, bit for bit, wherever the value lands: in
+// every range, at ties, in the subnormals and at their tie with zero (half the least subnormal,
+// written out in full), and beyond the range, where both fail.
+TEST(PontszamElojel, AMinusReadsAsTheNegativeBitForBit) {
+  std::vector<std::string> tokenek = {"5.5",
+                                      "0",
+                                      "0.0",
+                                      "1e-46",
+                                      "1e-45",
+                                      "1e39",
+                                      "3.4028235e38",
+                                      "3.40282357e38",
+                                      kFel,
+                                      kHaromFel,
+                                      "1.17549435e-38",
+                                      "16777217",
+                                      "9007199254740993",
+                                      "0.1"};
+  Tokengyar g(20261220);
+  for (int i = 0; i < 20000; ++i) {
+    std::string t = g.Kovetkezo();
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.erase(0, 1);
+    tokenek.push_back(t);
+  }
+  for (const std::string& t : tokenek) {
+    const std::string p = Parnazva(t), n = Parnazva("-" + t);
+    const Pontszam a = OlvasPontszam(p.data()), b = OlvasPontszam(n.data());
+    ASSERT_EQ(a.vege != nullptr, b.vege != nullptr) << t;
+    if (a.vege == nullptr) continue;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(b.ertek),
+              std::bit_cast<std::uint32_t>(a.ertek) ^ 0x80000000u)
+        << t;
+    EXPECT_EQ(b.vege - n.data(), a.vege - p.data() + 1) << t;
+  }
+}
+
 }  // namespace

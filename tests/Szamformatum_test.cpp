@@ -107,4 +107,27 @@ TEST(SzamFormatumOsszevetes, AgreesWithPrintfOnSample) {
   EXPECT_EQ(elteres, 0);
 }
 
+// Both sides of every power of ten a float can reach, where the notation and the exponent
+// change: the floats around 10^k itself, and around the two six-digit roundings nearest it
+// (9.999995 * 10^(k-1), which rounds up to 10^k, and 1.000005 * 10^k), each a few steps up and
+// down, so that rests just above and just below one half are met, at both exponent widths and
+// with a minus.
+TEST(SzamFormatumHatarok, BothSidesOfEveryPowerOfTen) {
+  for (int k = -45; k <= 38; ++k) {
+    for (const char* minta : {"1e%d", "9.999995e%d", "1.000005e%d"}) {
+      char b[32];
+      std::snprintf(b, sizeof b, minta, minta[0] == '9' ? k - 1 : k);
+      float x = std::strtof(b, nullptr);
+      for (int i = 0; i < 3; ++i) x = std::nextafter(x, 0.0f);
+      for (int i = 0; i < 7; ++i, x = std::nextafter(x, INFINITY)) {
+        if (!std::isfinite(x) || x == 0) continue;
+        for (const int w : {2, 3}) {
+          EXPECT_TRUE(FormatumEgyezik(x, w)) << b << " step " << i - 3 << ", width " << w;
+          EXPECT_TRUE(FormatumEgyezik(-x, w)) << "-" << b << " step " << i - 3;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

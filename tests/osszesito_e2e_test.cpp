@@ -258,6 +258,25 @@ TEST(Terminal, ControlBytesOfANameAreShownAsQuestionMarks) {
   EXPECT_EQ(r.statusz, 0);
 }
 
+// Names around the longest that a report line is built whole for, each with the longest total
+// there is (-1.17549e-038): every line is written whole, past that length as well.
+TEST(HosszuNevek, LinesAtTheBoundOfTheLineBuilt) {
+  TempKonyvtar d;
+  std::string adat, vart;
+  for (std::size_t n = 4060; n <= 4110; ++n) {
+    const std::string nev(n, static_cast<char>('a' + n % 26));
+    adat += nev + " -1.17549435e-38\n";
+    vart += nev + " : -1.17549e-038\n";
+  }
+  d.Ir("adat.txt", adat);
+  for (const Hova h : {Hova::cso, Hova::fajl}) {
+    const Eredmeny r =
+        Futtat({.konyvtar = d.Utvonal(), .unset = {"PRINTF_EXPONENT_DIGITS"}, .kimenet = h});
+    EXPECT_EQ(r.ki, vart) << (h == Hova::cso ? "to a pipe" : "to a file");
+    EXPECT_EQ(r.statusz, 0);
+  }
+}
+
 // The least address space (ulimit -v, to 256 KiB) in which the report reads adat.txt of dir to
 // its end, at most `felso`.
 rlim_t LegkevesebbMemoria(const std::filesystem::path& dir, rlim_t felso) {
