@@ -5,7 +5,9 @@
 
 #include <bit>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -329,6 +331,49 @@ TEST(PontszamElojel, AMinusReadsAsTheNegativeBitForBit) {
         << t;
     EXPECT_EQ(b.vege - n.data(), a.vege - p.data() + 1) << t;
   }
+}
+
+// Each way of converting at its exact bound and one past it, at values within a unit of a
+// float's midpoint, where a way used past its bound rounds twice: w up to 2^24 with |q| up to 10
+// (one float operation), w up to 2^53 with |q| up to 22 (one double operation), and 19 digits
+// (the 64-bit product, with digits left out beyond them). For each, w * 10^q is made to lie
+// within one unit of w of the midpoint above a random float, and w - 1, w and w + 1 are read.
+TEST(PontszamHatarok, EachWayAtItsBoundNearAMidpoint) {
+  std::mt19937_64 g(20261220);
+  struct Hatar {
+    long double also, felso;  // w from this range
+    int qAlso, qFelso;
+  };
+  const Hatar hatarok[] = {{16777210.0L, 16777222.0L, -12, 12},
+                           {9007199254740980.0L, 9007199254741010.0L, -24, 24},
+                           {18014398509481950.0L, 18014398509482000.0L, -24, 24},
+                           {9999999999999999990.0L, 10000000000000000000.0L, -40, 20}};
+  int db = 0;
+  for (const Hatar& h : hatarok) {
+    for (int q = h.qAlso; q <= h.qFelso; ++q) {
+      for (int i = 0; i < 60; ++i) {
+        // A float near w * 10^q for w in the range; the midpoint above it, as w at this q.
+        const long double hely =
+            h.also + (h.felso - h.also) * static_cast<long double>(g() % 1000) / 1000;
+        const float f = static_cast<float>(hely * std::pow(10.0L, q));
+        if (!std::isfinite(f) || f == 0) continue;
+        const long double felezo =
+            (static_cast<long double>(f) + static_cast<long double>(std::nextafter(f, INFINITY))) /
+            2;
+        const long double w = std::round(felezo / std::pow(10.0L, q));
+        for (const long double d : {-1.0L, 0.0L, 1.0L}) {
+          char b[64];
+          std::snprintf(b, sizeof b, "%.0Lfe%d", w + d, q);
+          const std::string t = b;
+          const std::string p = Parnazva(t);
+          std::string miert;
+          EXPECT_TRUE(PontszamEgyezik(p.data(), p.data() + t.size(), &miert)) << t << ": " << miert;
+          ++db;
+        }
+      }
+    }
+  }
+  EXPECT_GT(db, 10000);
 }
 
 }  // namespace
