@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
     if (sx == abnorm) break;
     ++sorok;
     Ellenoriz(!dx.nev.empty());
-    for (char c : dx.nev) Ellenoriz(c != ' ' && (c < '\t' || c > '\r'));
+    for (char c : dx.nev) Ellenoriz(!Ures(c));
   }
   Ellenoriz(sorok == o.irt);
   return 0;

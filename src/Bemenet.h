@@ -69,8 +69,8 @@ class Bemenet {
   bool elfogyott = false;
   using Puffer = std::unique_ptr<char[], void (*)(void*)>;
   Puffer puffer{nullptr, &std::free};  // uninitialised: pages cost memory only once data fills them
-  std::size_t meret = 0;           // bytes for data; kTartalek more follow them
-  std::size_t eleje = 0;           // the first byte not yet handed out
-  std::size_t keresett = 0;        // bytes from eleje already known to hold no line feed
-  std::size_t teli = 0;            // bytes of puffer holding data
+  std::size_t meret = 0;               // bytes for data; kTartalek more follow them
+  std::size_t eleje = 0;               // the first byte not yet handed out
+  std::size_t keresett = 0;            // bytes from eleje already known to hold no line feed
+  std::size_t teli = 0;                // bytes of puffer holding data
 };

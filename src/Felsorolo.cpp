@@ -12,13 +12,6 @@ namespace {
 
 static_assert(Bemenet::kTartalek >= kPontszamTartalek, "scores are read past the line feed");
 
-// Whitespace of the data file: exactly tab, line feed, vertical tab, form feed, carriage return
-// and space (bits 9 to 13 and 32 of the mask); every other byte belongs to a word.
-constexpr bool Ures(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return u <= ' ' && ((std::uint64_t{0x100003E00} >> u) & 1) != 0;
-}
-
 // The next byte at p or after it that is no whitespace, or vege (the line feed past the line)
 // when there is none; most often it is just past one space.
 const char* AtlepUres(const char* p, const char* vege) {

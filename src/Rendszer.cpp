@@ -26,12 +26,20 @@ void AdatfajlZar(int fd) {
   ::_close(fd);
 }
 
-// Standard output is switched to binary and the line's carriage return added here, so that the
-// count of bytes taken is the caller's own; the line goes out with one write, or, to a console,
-// as text.
-long SzabvanyosKimenetIr(std::string_view a, std::string_view b) {
+namespace {
+
+// Standard output switched to binary once, before its first write: line ends are the report's.
+bool BinarisKimenet() {
   static const bool binaris = ::_setmode(1, _O_BINARY) != -1;
-  if (!binaris) return -1;
+  return binaris;
+}
+
+}  // namespace
+
+// The line's carriage return is added here, so that the count of bytes taken is the caller's
+// own; the line goes out with one write, or, to a console, as text.
+long SzabvanyosKimenetIr(std::string_view a, std::string_view b) {
+  if (!BinarisKimenet()) return -1;
   std::string_view utolso = b.empty() ? a : b;
   const bool lf = !utolso.empty() && utolso.back() == '\n';
   char rovid[4096];
@@ -67,8 +75,7 @@ bool SzabvanyosKimenetGyujtheto() {
 }
 
 long SzabvanyosKimenetBlokk(std::string_view blokk) {
-  static const bool binaris = ::_setmode(1, _O_BINARY) != -1;
-  if (!binaris) return -1;
+  if (!BinarisKimenet()) return -1;
   const unsigned n = blokk.size() < (1u << 30) ? static_cast<unsigned>(blokk.size()) : 1u << 30;
   return ::_write(1, blokk.data(), n);
 }

@@ -38,10 +38,11 @@ void Jelentes(Felsorolo& t, Kimenet& ki, int kitevoJegyek) {
       lathato.resize(static_cast<std::size_t>(LathatoNev(v.nev, lathato.data()) - lathato.data()));
       v.nev = lathato;
     }
-    char* const eleje = rovid ? ki.Hely(v.nev.size() + kVege) : vege;
-    char* p = !rovid     ? vege
-              : terminal ? LathatoNev(v.nev, eleje)
-                         : std::copy(v.nev.begin(), v.nev.end(), eleje);
+    char* p = vege;  // a long name goes out from where it is, the rest of its line beside it
+    if (rovid) {
+      char* const eleje = ki.Hely(v.nev.size() + kVege);
+      p = terminal ? LathatoNev(v.nev, eleje) : std::copy(v.nev.begin(), v.nev.end(), eleje);
+    }
     p = std::copy_n(" : ", 3, p);
     p = Formaz(v.osszpont, kitevoJegyek, p);
     *p++ = '\n';

@@ -53,8 +53,12 @@ class Atalakito {
     Ertekeles e = Ertekel(sor, f.tizedesjel);
     if (e.fajta == SorFajta::fejlecszeru) {
       // A row of words only is a competitor without scores; words among the scores are not.
-      e.fajta = sor.pontok.empty() ? SorFajta::csakNev : SorFajta::hibas;
-      e.hiba = SorHiba::nemSzam;
+      if (sor.pontok.empty()) {
+        e.fajta = SorFajta::csakNev;
+      } else {
+        e.fajta = SorFajta::hibas;
+        e.hiba = SorHiba::nemSzam;
+      }
     }
     if (e.fajta == SorFajta::ures) return true;
     if (e.fajta == SorFajta::hibas) {

@@ -1,6 +1,9 @@
 #include "Felismeres.h"
 
+#include <algorithm>
 #include <string>
+
+#include "Felsorolo.h"
 
 namespace {
 
@@ -40,7 +43,7 @@ struct Jelolt {
 
 bool UresSor(std::string_view sor) {
   for (char c : sor) {
-    if (c != ' ' && (c < '\t' || c > '\r') && c != ';' && c != ',' && c != '"') return false;
+    if (!Ures(c) && c != ';' && c != ',' && c != '"') return false;
   }
   return true;
 }
@@ -77,11 +80,12 @@ Felismeres Felismer(std::string_view nyers, const Beallitasok& b) {
          legjobb->e == Elvalaszto::vesszo && j.pontszamok > legjobb->pontszamok))
       legjobb = &j;
   }
-  // One line that no separator reads as a competitor, and that has a header's shape by one.
-  bool fejlecszeru = b.fejlec == true;
-  for (const Jelolt& j : jeloltek) {
-    fejlecszeru = fejlecszeru || (j.fejlec != 0 && legjobb->ervenyes == 0 && b.fejlec != false);
-  }
+  // One line, given as the header, or read as a competitor by no separator and as a header by one.
+  const bool fejlecszeru =
+      b.fejlec
+          ? *b.fejlec
+          : legjobb->ervenyes == 0 && std::any_of(jeloltek.begin(), jeloltek.end(),
+                                                  [](const Jelolt& j) { return j.fejlec != 0; });
   if (db == 1 && fejlecszeru) {
     f.fejlec = elsoSor;
     f.hiba = FelismeresHiba::csakFejlec;

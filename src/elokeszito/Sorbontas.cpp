@@ -1,30 +1,13 @@
 #include "Sorbontas.h"
 
-namespace {
+#include "Felsorolo.h"
 
-// Whitespace as the report reads it: tab, line feed, vertical tab, form feed, carriage return
-// and space.
-bool Ures(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
+namespace {
 
 std::string_view Vagott(std::string_view s) {
   while (!s.empty() && Ures(s.front())) s.remove_prefix(1);
   while (!s.empty() && Ures(s.back())) s.remove_suffix(1);
   return s;
-}
-
-bool Jegy(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Whether a word begins as a number does (a digit, after a sign or a mark or both): between runs
-// of spaces such a word ends the name, so that 5,5,5 is a score that is no number, not a name.
-bool SzamszeruKezdet(std::string_view s) {
-  std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  if (i < s.size() && (s[i] == '.' || s[i] == ',')) ++i;
-  return i < s.size() && Jegy(s[i]);
 }
 
 // Reads the quoted part that starts after the quote at i into tar; i then stands after the

@@ -32,6 +32,13 @@ SzamFajta SzamFajtaja(std::string_view s) {
   return i == s.size() ? f : SzamFajta::nem;
 }
 
+bool SzamszeruKezdet(std::string_view s) {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  if (i < s.size() && (s[i] == '.' || s[i] == ',')) ++i;
+  return i < s.size() && Jegy(s[i]);
+}
+
 void SzamIr(std::string_view s, std::string& ide) {
   for (char c : s) ide += c == ',' ? '.' : c;
 }

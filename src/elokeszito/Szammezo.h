@@ -13,6 +13,10 @@ enum class SzamFajta { nem, egesz, pont, vesszo };
 
 SzamFajta SzamFajtaja(std::string_view s);
 
+// Whether a word begins as a number does (a digit, after a sign or a mark or both): between runs
+// of spaces such a word ends the name, so that 5,5,5 is a score that is no number, not a name.
+bool SzamszeruKezdet(std::string_view s);
+
 // Whether a field of that kind is a number where the decimal mark is t.
 constexpr bool SzamE(SzamFajta f, Tizedesjel t) {
   return f == SzamFajta::egesz || (f == SzamFajta::pont && t == Tizedesjel::pont) ||
