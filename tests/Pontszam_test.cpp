@@ -335,8 +335,9 @@ TEST(PontszamElojel, AMinusReadsAsTheNegativeBitForBit) {
 
 // Each way of converting at its exact bound and one past it, at values within a unit of a
 // float's midpoint, where a way used past its bound rounds twice: w up to 2^24 with |q| up to 10
-// (one float operation), w up to 2^53 with |q| up to 22 (one double operation), and 19 digits
-// (the 64-bit product, with digits left out beyond them). For each, w * 10^q is made to lie
+// (one float operation), w up to 2^53 with |q| up to 22 (one double operation; q past 22 with a
+// w small enough that the value stays finite), and 19 digits (the 64-bit product, with digits
+// left out beyond them). For each, w * 10^q is made to lie
 // within one unit of w of the midpoint above a random float, and w - 1, w and w + 1 are read.
 TEST(PontszamHatarok, EachWayAtItsBoundNearAMidpoint) {
   std::mt19937_64 g(20261220);
@@ -347,6 +348,7 @@ TEST(PontszamHatarok, EachWayAtItsBoundNearAMidpoint) {
   const Hatar hatarok[] = {{16777210.0L, 16777222.0L, -12, 12},
                            {9007199254740980.0L, 9007199254741010.0L, -24, 24},
                            {18014398509481950.0L, 18014398509482000.0L, -24, 24},
+                           {1000000000000000.0L, 3000000000000000.0L, 20, 24},
                            {9999999999999999990.0L, 10000000000000000000.0L, -40, 20}};
   int db = 0;
   for (const Hatar& h : hatarok) {
