@@ -32,6 +32,7 @@ struct Futtatas {
   rlim_t memoriaKorlat = RLIM_INFINITY;    // address space, as ulimit -v sets it, in bytes
   rlim_t fajlMeretKorlat = RLIM_INFINITY;  // largest file it may write; SIGXFSZ is ignored
   bool bemenetZarva = false;               // standard input closed
+  bool hibaZarva = false;                  // standard error closed
   const char* program = OSSZESITO;         // the program to run
   std::filesystem::path bemenet = {};      // standard input's file; /dev/null when empty
 };
@@ -97,6 +98,7 @@ inline pid_t Indit(const Futtatas& f, int& kiOlvaso, int& hibaOlvaso) {
         break;
     }
     ::dup2(hiba[1], 2);
+    if (f.hibaZarva) ::close(2);
     std::vector<char*> argv;
     for (const auto& a : f.elotag) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(const_cast<char*>(f.program));

@@ -204,19 +204,29 @@ int LeiroAmiMutat(pid_t pid, const std::filesystem::path& cel) {
   return talalt;
 }
 
-// With standard input and output closed, the data file still gets a descriptor above 2, and the
-// report fails as a write to a closed standard output: it does not reach the data file.
-TEST_F(EloCso, DataFileNeverTakesAStandardDescriptor) {
-  f.bemenetZarva = true;
-  f.kimenet = Hova::zart;
+// With standard descriptors closed, the data file still gets one above 2. With standard input
+// and output closed, the report fails as a write to a closed standard output: it does not reach
+// the data file. With standard error closed, the report is whole.
+class ZartLeirok : public EloCso, public testing::WithParamInterface<bool> {};
+
+TEST_P(ZartLeirok, DataFileNeverTakesAStandardDescriptor) {
+  const bool csakHiba = GetParam();
+  f.bemenetZarva = !csakHiba;
+  f.kimenet = csakHiba ? Hova::cso : Hova::zart;
+  f.hibaZarva = csakHiba;
   Start();
   EXPECT_GT(LeiroAmiMutat(pid, d.Utvonal() / "adat.txt"), 2);
   Ir("Alfa 1\n");
   ::close(adat);
-  const Eredmeny r = Var(pid, -1, hiba);
-  EXPECT_EQ(r.hiba, "Irasi hiba\n");
-  EXPECT_EQ(r.statusz, 1);
+  const Eredmeny r = Var(pid, ki, hiba);
+  EXPECT_EQ(r.ki, csakHiba ? "Alfa : 1\n" : "");
+  EXPECT_EQ(r.hiba, csakHiba ? "" : "Irasi hiba\n");
+  EXPECT_EQ(r.statusz, csakHiba ? 0 : 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Zarva, ZartLeirok, testing::Values(false, true), [](const auto& i) {
+  return i.param ? "StandardError" : "StandardInputAndOutput";
+});
 
 // The reader leaves after the first report line: the next write ends the program by SIGPIPE,
 // or, with SIGPIPE ignored, with "Irasi hiba" and status 1.
@@ -242,6 +252,123 @@ TEST_P(ElmenoOlvaso, NextWriteFails) {
 
 INSTANTIATE_TEST_SUITE_P(Sigpipe, ElmenoOlvaso, testing::Values(false, true),
                          [](const auto& i) { return i.param ? "Ignored" : "Default"; });
+
+// The system's calls failing as the system makes them fail, one call at a time (the rules of
+// tests/Rendszerhiba.cpp): an interrupted call is made again, a call that would block or fails
+// otherwise is an error, a short write is followed by the rest, and standard output's close is
+// checked once anything went to it.
+struct RendszerEset {
+  const char* nev;
+  const char* hibak;  // RENDSZERHIBA
+  Hova kimenet = Hova::cso;
+  std::optional<std::string> adat = kPelda;  // none: there is no data file
+  std::string ki = kPeldaJelentes;
+  std::string hiba = "";
+  int statusz = 0;
+};
+
+const std::string kHosszuNev(5000, 'n');
+
+std::vector<RendszerEset> RendszerEsetek() {
+  const std::string hosszu = kHosszuNev + " 1\n", hosszuKi = kHosszuNev + " : 1\n";
+  return {
+      {.nev = "ReadInterrupted", .hibak = "read:*:1:EINTR"},
+      {.nev = "ReadWouldBlock",
+       .hibak = "read:*:1:EAGAIN",
+       .ki = "",
+       .hiba = "Hibas fajl\n",
+       .statusz = 1},
+      {.nev = "ReadFailsAfterTheLastLine",
+       .hibak = "read:*:2:EIO",
+       .hiba = "Hibas fajl\n",
+       .statusz = 1},
+      {.nev = "WriteInterrupted", .hibak = "write:1:1:EINTR"},
+      {.nev = "WriteInterruptedToAFile", .hibak = "write:1:1:EINTR", .kimenet = Hova::fajl},
+      {.nev = "WriteOfALongNameInterrupted",
+       .hibak = "write:1:1:EINTR",
+       .adat = hosszu,
+       .ki = hosszuKi},
+      {.nev = "WriteWouldBlock",
+       .hibak = "write:1:1:EAGAIN",
+       .ki = "",
+       .hiba = "Irasi hiba\n",
+       .statusz = 1},
+      {.nev = "WriteWouldBlockToAFile",
+       .hibak = "write:1:1:EAGAIN",
+       .kimenet = Hova::fajl,
+       .ki = "",
+       .hiba = "Irasi hiba\n",
+       .statusz = 1},
+      {.nev = "WriteTakesNothing",
+       .hibak = "write:1:1:+0",
+       .ki = "",
+       .hiba = "Irasi hiba\n",
+       .statusz = 1},
+      {.nev = "WriteTakesNothingToAFile",
+       .hibak = "write:1:1:+0",
+       .kimenet = Hova::fajl,
+       .ki = "",
+       .hiba = "Irasi hiba\n",
+       .statusz = 1},
+      {.nev = "ShortWrite", .hibak = "write:1:1:+3,write:1:2:+1"},
+      {.nev = "ShortWriteToAFile", .hibak = "write:1:1:+3,write:1:2:+1", .kimenet = Hova::fajl},
+      {.nev = "ShortWriteWithinALongName",
+       .hibak = "write:1:1:+4000",
+       .adat = hosszu,
+       .ki = hosszuKi},
+      {.nev = "ShortWriteAfterALongName",
+       .hibak = "write:1:1:+5002",
+       .adat = hosszu,
+       .ki = hosszuKi},
+      {.nev = "ShortWriteOfTheOnlyLineThenCloseFails",
+       .hibak = "write:1:1:+3,close:1:1:EIO",
+       .adat = "Gamma 6\n",
+       .ki = "Gamma : 6\n",
+       .hiba = "Irasi hiba\n",
+       .statusz = 1},
+      {.nev = "CloseFails",
+       .hibak = "close:1:1:EIO",
+       .kimenet = Hova::fajl,
+       .hiba = "Irasi hiba\n",
+       .statusz = 1},
+      {.nev = "CloseInterrupted", .hibak = "close:1:1:EINTR"},
+      {.nev = "MessageWriteInterrupted",
+       .hibak = "write:2:1:EINTR",
+       .adat = std::nullopt,
+       .ki = "",
+       .hiba = "Hibas fajl\n",
+       .statusz = 1},
+      {.nev = "ShortMessageWrite",
+       .hibak = "write:2:1:+3",
+       .adat = std::nullopt,
+       .ki = "",
+       .hiba = "Hibas fajl\n",
+       .statusz = 1},
+  };
+}
+
+class RendszerHivas : public testing::TestWithParam<RendszerEset> {};
+
+TEST_P(RendszerHivas, FailsAsTheSystemCanMakeIt) {
+  const RendszerEset& e = GetParam();
+  TempKonyvtar d;
+  if (e.adat) d.Ir("adat.txt", *e.adat);
+  Futtatas f{.konyvtar = d.Utvonal(),
+             .kornyezet = {{"LD_PRELOAD", RENDSZERHIBA}, {"RENDSZERHIBA", e.hibak}},
+             .kimenet = e.kimenet};
+  if (kSzanitizerrel) {  // the library comes before the sanitizers' runtime, which is told so
+    const char* van = std::getenv("ASAN_OPTIONS");
+    f.kornyezet.emplace_back("ASAN_OPTIONS",
+                             (van != nullptr ? van + ":"s : ""s) + "verify_asan_link_order=0");
+  }
+  const Eredmeny r = Futtat(f);
+  EXPECT_EQ(r.ki, e.ki);
+  EXPECT_EQ(r.hiba, e.hiba);
+  EXPECT_EQ(r.statusz, e.statusz);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hibak, RendszerHivas, testing::ValuesIn(RendszerEsetek()),
+                         [](const auto& i) { return std::string(i.param.nev); });
 
 // On a terminal, the control bytes of a name are shown as '?': a data file cannot move the
 // cursor, erase the line before or send the terminal a command. C1 controls count in a name

@@ -1,0 +1,157 @@
+// Rendszerhiba: the system's calls failing for a program under test as the system can make them
+// fail, loaded into it with LD_PRELOAD. RENDSZERHIBA lists the failures, separated by commas,
+// each as call:fd:n:effect. The n-th call (from 1) of `read`, `write` (write and writev alike)
+// or `close` on descriptor fd (a number, or * for any) fails with the errno that effect names
+// (EINTR, EAGAIN, EIO), or takes at most N bytes for an effect of +N. A failed close releases the
+// descriptor first, as Linux does. Every other call is the system's own.
+#include <dlfcn.h>
+#include <sys/types.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+enum class Hivas { olvas, ir, zar };
+
+struct Szabaly {
+  Hivas hivas;
+  int leiro;        // -1: any descriptor
+  long sorszam;     // the call that fails, counted from 1
+  int hibakod;      // 0: the call takes at most `legfeljebb` bytes
+  long legfeljebb;  // for a short read or write
+  long hivasok;     // calls of this kind on this descriptor so far
+};
+
+// The state a preloaded library keeps between the program's calls: it cannot be handed to them.
+struct Szabalyok {
+  Szabaly s[16];
+  int db;
+};
+Szabalyok szabalyok;
+
+template <class F>
+F Valodi(const char* nev) {
+  return reinterpret_cast<F>(::dlsym(RTLD_NEXT, nev));
+}
+
+// The rule that decides this call, counting it, or null: the call is the system's own.
+const Szabaly* Dont(Hivas h, int fd) {
+  const Szabaly* talalt = nullptr;
+  for (int i = 0; i < szabalyok.db; ++i) {
+    Szabaly& s = szabalyok.s[i];
+    if (s.hivas != h || (s.leiro != -1 && s.leiro != fd)) continue;
+    if (++s.hivasok == s.sorszam) talalt = &s;
+  }
+  return talalt;
+}
+
+int Hibakod(const char* nev) {
+  if (std::strcmp(nev, "EINTR") == 0) return EINTR;
+  if (std::strcmp(nev, "EAGAIN") == 0) return EAGAIN;
+  if (std::strcmp(nev, "EIO") == 0) return EIO;
+  return -1;
+}
+
+// A rule that cannot be read ends the program at once: a test must not pass on no failure.
+[[noreturn]] void Rossz() {
+  const char uzenet[] = "RENDSZERHIBA: a rule that cannot be read\n";
+  Valodi<ssize_t (*)(int, const void*, size_t)>("write")(2, uzenet, sizeof uzenet - 1);
+  std::_Exit(125);
+}
+
+__attribute__((constructor)) void Beolvas() {
+  const char* env = std::getenv("RENDSZERHIBA");
+  if (env == nullptr) return;
+  char masolat[512];
+  if (std::strlen(env) >= sizeof masolat) Rossz();
+  std::strcpy(masolat, env);
+  char* mentes = nullptr;
+  for (char* r = ::strtok_r(masolat, ",", &mentes); r != nullptr;
+       r = ::strtok_r(nullptr, ",", &mentes)) {
+    char* m = nullptr;
+    const char* hivas = ::strtok_r(r, ":", &m);
+    const char* leiro = ::strtok_r(nullptr, ":", &m);
+    const char* sorszam = ::strtok_r(nullptr, ":", &m);
+    const char* hatas = ::strtok_r(nullptr, ":", &m);
+    if (hatas == nullptr || szabalyok.db == 16) Rossz();
+    Szabaly& s = szabalyok.s[szabalyok.db++];
+    s = {};
+    if (std::strcmp(hivas, "read") == 0) {
+      s.hivas = Hivas::olvas;
+    } else if (std::strcmp(hivas, "write") == 0) {
+      s.hivas = Hivas::ir;
+    } else if (std::strcmp(hivas, "close") == 0) {
+      s.hivas = Hivas::zar;
+    } else {
+      Rossz();
+    }
+    s.leiro = std::strcmp(leiro, "*") == 0 ? -1 : std::atoi(leiro);
+    s.sorszam = std::atol(sorszam);
+    if (hatas[0] == '+') {
+      s.legfeljebb = std::atol(hatas + 1);
+    } else if ((s.hibakod = Hibakod(hatas)) < 0) {
+      Rossz();
+    }
+    if (s.sorszam < 1 || (s.hivas == Hivas::zar && s.hibakod == 0)) Rossz();
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+ssize_t read(int fd, void* b, size_t n) {
+  static const auto valodi = Valodi<ssize_t (*)(int, void*, size_t)>("read");
+  const Szabaly* s = Dont(Hivas::olvas, fd);
+  if (s == nullptr) return valodi(fd, b, n);
+  if (s->hibakod != 0) {
+    errno = s->hibakod;
+    return -1;
+  }
+  return valodi(fd, b, n < static_cast<size_t>(s->legfeljebb) ? n : s->legfeljebb);
+}
+
+ssize_t write(int fd, const void* b, size_t n) {
+  static const auto valodi = Valodi<ssize_t (*)(int, const void*, size_t)>("write");
+  const Szabaly* s = Dont(Hivas::ir, fd);
+  if (s == nullptr) return valodi(fd, b, n);
+  if (s->hibakod != 0) {
+    errno = s->hibakod;
+    return -1;
+  }
+  return valodi(fd, b, n < static_cast<size_t>(s->legfeljebb) ? n : s->legfeljebb);
+}
+
+ssize_t writev(int fd, const iovec* v, int db) {
+  static const auto valodi = Valodi<ssize_t (*)(int, const iovec*, int)>("writev");
+  const Szabaly* s = Dont(Hivas::ir, fd);
+  if (s == nullptr) return valodi(fd, v, db);
+  if (s->hibakod != 0) {
+    errno = s->hibakod;
+    return -1;
+  }
+  // The same pieces, cut after the first legfeljebb bytes.
+  iovec rovid[16];
+  int n = 0;
+  for (size_t marad = static_cast<size_t>(s->legfeljebb); n < db && n < 16 && marad > 0; ++n) {
+    rovid[n] = v[n];
+    if (rovid[n].iov_len > marad) rovid[n].iov_len = marad;
+    marad -= rovid[n].iov_len;
+  }
+  return valodi(fd, rovid, n);
+}
+
+int close(int fd) {
+  static const auto valodi = Valodi<int (*)(int)>("close");
+  const Szabaly* s = Dont(Hivas::zar, fd);
+  if (s == nullptr) return valodi(fd);
+  valodi(fd);
+  errno = s->hibakod;
+  return -1;
+}
+
+}  // extern "C"
