@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace {
@@ -75,6 +76,37 @@ TEST(Kimenet, NothingWrittenIsNeverClosed) {
   Kimenet k(c.Cel());
   EXPECT_TRUE(k.Zar());
   EXPECT_EQ(c.zarasok, 0);
+}
+
+// A line of n bytes built in the room Hely gives, its line feed last; the bytes it becomes.
+std::string Epit(Kimenet& k, std::size_t n, char c) {
+  char* const p = k.Hely(n);
+  // The room is inside the report's own: past it the sanitizers or this check see it.
+  EXPECT_LE(p + n + (kSorvegCr ? 1 : 0), reinterpret_cast<char*>(&k) + sizeof(Kimenet)) << n;
+  std::fill_n(p, n - 1, c);
+  p[n - 1] = '\n';
+  EXPECT_TRUE(k.Kesz(p + n));
+  return std::string(n - 1, c) + (kSorvegCr ? "\r\n" : "\n");
+}
+
+// Gathered lines built in place, for every room left near the size asked, from the least line to
+// the largest the room takes: a room too small is emptied first, and each line comes out whole.
+// The report is on the heap, so that the sanitizers see a byte written past it.
+TEST(KimenetGyujtve, RoomForEveryLineWhateverIsLeft) {
+  for (const std::size_t kert : {std::size_t{2}, std::size_t{100}, std::size_t{4096},
+                                 Kimenet::kGyujto / 2, Kimenet::kGyujto - 2}) {
+    for (std::size_t maradt = kert - 2; maradt <= kert + 3; ++maradt) {
+      const std::size_t elso = Kimenet::kGyujto - maradt - (kSorvegCr ? 1 : 0);
+      if (maradt == 0 || elso < 2 || elso >= Kimenet::kGyujto) continue;
+      TesztCel c;
+      auto k = std::make_unique<Kimenet>(c.Cel(), true);
+      std::string vart = Epit(*k, elso, 'a');
+      vart += Epit(*k, kert, 'b');
+      vart += Epit(*k, 2, 'c');
+      EXPECT_TRUE(k->Zar());
+      EXPECT_EQ(c.kapott, vart) << kert << " bytes asked, " << maradt << " left";
+    }
+  }
 }
 
 }  // namespace

@@ -108,10 +108,10 @@ TEST(SzamFormatumOsszevetes, AgreesWithPrintfOnSample) {
 }
 
 // Both sides of every power of ten a float can reach, where the notation and the exponent
-// change: the floats around 10^k itself, and around the two six-digit roundings nearest it
-// (9.999995 * 10^(k-1), which rounds up to 10^k, and 1.000005 * 10^k), each a few steps up and
-// down, so that rests just above and just below one half are met, at both exponent widths and
-// with a minus.
+// change: the floats from 3 below 10^k to 20 above it, past where its seventh digit rounds
+// (1.0000005 * 10^k, at most nine floats above it), and around the two six-digit roundings nearest
+// it (9.999995 * 10^(k-1), which rounds up to 10^k, and 1.000005 * 10^k), so that rests just above
+// and just below one half are met, at both exponent widths and with a minus.
 TEST(SzamFormatumHatarok, BothSidesOfEveryPowerOfTen) {
   for (int k = -45; k <= 38; ++k) {
     for (const char* minta : {"1e%d", "9.999995e%d", "1.000005e%d"}) {
@@ -119,7 +119,8 @@ TEST(SzamFormatumHatarok, BothSidesOfEveryPowerOfTen) {
       std::snprintf(b, sizeof b, minta, minta[0] == '9' ? k - 1 : k);
       float x = std::strtof(b, nullptr);
       for (int i = 0; i < 3; ++i) x = std::nextafter(x, 0.0f);
-      for (int i = 0; i < 7; ++i, x = std::nextafter(x, INFINITY)) {
+      const int lepesek = minta[1] == 'e' ? 24 : 7;
+      for (int i = 0; i < lepesek; ++i, x = std::nextafter(x, INFINITY)) {
         if (!std::isfinite(x) || x == 0) continue;
         for (const int w : {2, 3}) {
           EXPECT_TRUE(FormatumEgyezik(x, w)) << b << " step " << i - 3 << ", width " << w;
