@@ -182,6 +182,30 @@ TEST(Sorok, LineWithoutWordHasEmptyNameNotThePreviousOne) {
             (std::vector<Sor>{{"Alfa", {1}}, {"", {}}, {"", {}}, {"Beta", {2}}}));
 }
 
+// Opened again, the reader starts anew, whatever it met before: the end of the data, a read
+// error, or a line half read.
+TEST(Sorok, OpenedAgainStartsAnew) {
+  for (const bool hiba : {false, true}) {
+    MemoriaForras elso{.adat = "A 1\nB 2", .darab = 5, .hibaAVegen = hiba};
+    Bemenet x;
+    x.Nyit(elso.Forras());
+    std::string_view sor;
+    while (x.Sor(sor)) {
+    }
+    EXPECT_EQ(x.Hibas(), hiba);
+    MemoriaForras masik{"C 3\nD 4\n"};
+    x.Nyit(masik.Forras());
+    ASSERT_TRUE(x.Sor(sor)) << (hiba ? "after a read error" : "after the end");
+    EXPECT_EQ(sor, "C 3");
+    EXPECT_FALSE(x.Hibas());
+    MemoriaForras harmadik{"E 5\n"};
+    x.Nyit(harmadik.Forras());  // with "D 4" unread
+    ASSERT_TRUE(x.Sor(sor));
+    EXPECT_EQ(sor, "E 5");
+    EXPECT_FALSE(x.Sor(sor));
+  }
+}
+
 TEST(Sorok, AbnormStaysAbnorm) {
   MemoriaForras m{"A 1\n"};
   Bemenet x;

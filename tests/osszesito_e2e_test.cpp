@@ -188,6 +188,38 @@ TEST_F(EloCso, ToAFileEachLineIsOutBeforeTheReportWaits) {
   EXPECT_EQ(r.statusz, 0);
 }
 
+// The memory the process holds (its resident set, from /proc) once it is at most `legfeljebb`
+// bytes, or what it holds after ten seconds of waiting for that.
+std::size_t RezidensLesz(pid_t pid, std::size_t legfeljebb) {
+  std::size_t kib = 0;
+  for (int i = 0; i < 1000; ++i) {
+    std::ifstream be("/proc/" + std::to_string(pid) + "/status");
+    for (std::string sor; std::getline(be, sor);) {
+      if (sor.starts_with("VmRSS:")) kib = std::stoul(sor.substr(6));
+    }
+    if (kib << 10 <= legfeljebb) break;
+    ::usleep(10000);
+  }
+  return kib << 10;
+}
+
+// While the report waits for more data after a line of 24 MiB, it no longer holds that line's
+// memory: a report that reads a long-running pipe keeps only what its short lines need.
+TEST_F(EloCso, MemoryOfALongLineIsGivenBackWhileWaiting) {
+  if (kSzanitizerrel) GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
+  Start();
+  std::string hosszu = "A";
+  hosszu.reserve(24 << 20);
+  while (hosszu.size() < (24 << 20)) hosszu += " 1";
+  Ir(hosszu + "\nB 2\n");
+  EXPECT_EQ(KovetkezoSor(ki), "A : 1.25829e+007\n");
+  EXPECT_EQ(KovetkezoSor(ki), "B : 2\n");
+  EXPECT_LE(RezidensLesz(pid, 16 << 20) >> 10, 16u << 10) << "KiB held while waiting";
+  ::close(adat);
+  const Eredmeny r = Var(pid, ki, hiba);
+  EXPECT_EQ(r.statusz, 0);
+}
+
 // The descriptor /proc shows the process holding the file at `cel` on, once it holds it there
 // for good (it may hold it elsewhere for an instant first), or -1 after a second without it.
 int LeiroAmiMutat(pid_t pid, const std::filesystem::path& cel) {
