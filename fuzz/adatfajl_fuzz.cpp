@@ -1,8 +1,9 @@
 // A whole data file from the fuzzer through the line reader, the enumerator and the number
 // format. The first byte picks how many bytes each read gives (so lines break across reads)
 // and whether the data ends in a read error. Beyond crashes and undefined behaviour it checks:
-// every total is written as the C library writes it, every score token where a score may
-// start reads as strtof reads it, and a read error loses nothing but the unfinished last line.
+// the names are those of an independent split into lines, every total is written as the C
+// library writes it, every score token where a score may start reads as strtof reads it, and a
+// read error loses nothing but the unfinished last line.
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "Osszevetes.h"
 #include "Parnazas.h"
 #include "Pontszam.h"
+#include "Referencia.h"
 #include "Szamformatum.h"
 
 namespace {
@@ -41,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
       for (int jegyek : {2, 3}) Ellenoriz(FormatumEgyezik(v.osszpont, jegyek));
     }
   }
+  Ellenoriz(nevek == ReferenciaNevek(szoveg));
 
   // The same data ending in a read error: the same records, less an unfinished last line.
   {

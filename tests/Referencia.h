@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 // Whitespace as the C library's isspace knows it in the "C" locale, the program's never set:
 // space, tab, line feed, vertical tab, form feed and carriage return.
@@ -60,4 +61,21 @@ inline bool ReferenciaOlvas(const char* p, const char* vege, float& z, std::size
   char* v;
   z = std::strtof(token.c_str(), &v);
   return v == token.c_str() + hossz && std::isfinite(z);
+}
+
+// The name of every line of the data, split independently of the line reader: the lines end at
+// each line feed (the last may have none), and a name is a line's first word.
+inline std::vector<std::string> ReferenciaNevek(const std::string& adat) {
+  std::vector<std::string> nevek;
+  for (std::size_t eleje = 0; eleje < adat.size();) {
+    std::size_t vege = adat.find('\n', eleje);
+    if (vege == std::string::npos) vege = adat.size();
+    std::size_t p = eleje;
+    while (p < vege && ReferenciaUres(adat[p])) ++p;
+    std::size_t q = p;
+    while (q < vege && !ReferenciaUres(adat[q])) ++q;
+    nevek.push_back(adat.substr(p, q - p));
+    eleje = vege + 1;
+  }
+  return nevek;
 }
