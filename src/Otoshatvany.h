@@ -16,6 +16,14 @@ inline constexpr std::array<u128, kOtMax + 1> kOt = [] {
   return t;
 }();
 
+// No entry wrapped around 2^128: each is five times the one before, and the next would not be.
+static_assert([] {
+  for (int i = 1; i <= kOtMax; ++i) {
+    if (kOt[i] / 5 != kOt[i - 1] || kOt[i] % 5 != 0) return false;
+  }
+  return kOt[kOtMax] > ~u128{0} / 5;
+}());
+
 // 5^-p, for p from 1 to kReciprokMax, as r * 2^kitevo: r = floor(2^(127 + z) / 5^p) + 1, where
 // z is the bit length of 5^p, so 2^127 < r < 2^128, and 5^-p < r * 2^kitevo < 5^-p + 2^kitevo.
 // The power of two 10^-p also needs is folded into kitevo: kitevo = -(127 + z + p).
@@ -24,8 +32,10 @@ struct Reciprok {
   int kitevo;
 };
 
-// 19 significant digits times 10^-65 are below 10^-46, under 2^-150: half the least float.
+// 19 significant digits times 10^-65 are below 10^-46, under 2^-150: half the least float
+// (10^-46 < 2^-150 as 2^104 < 5^46).
 inline constexpr int kReciprokMax = 64;
+static_assert(kOt[46] > u128{1} << 104);
 
 inline constexpr std::array<Reciprok, kReciprokMax + 1> kReciprok = [] {
   // Long division of 2^K by five, p times over, in 32-bit limbs: floor(floor(a / 5) / 5) is

@@ -1,9 +1,11 @@
 #include "Pontszam.h"
 
 #include <bit>
+#include <cfloat>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "Egyszeres.h"
 #include "Otoshatvany.h"
@@ -12,13 +14,32 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "digits are read eight bytes at a time");
 
-// The powers of ten that are exact floats: 10^10 = 5^10 * 2^10 and 5^10 < 2^24, 5^11 > 2^24.
-constexpr float kTizF[11] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+// Every integer up to 2^24 is a float, and up to 2^53 a double.
+constexpr std::uint64_t kFloatEgesz = std::uint64_t{1} << std::numeric_limits<float>::digits;
+constexpr std::uint64_t kDoubleEgesz = std::uint64_t{1} << std::numeric_limits<double>::digits;
+static_assert(kFloatEgesz == 1 << 24 && kDoubleEgesz == std::uint64_t{1} << 53);
 
-// The powers of ten that are exact doubles: 5^22 < 2^53 < 5^23.
-constexpr double kTizD[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// 10^k = 5^k * 2^k is exact in a binary format while 5^k is one of its integers: up to 10^10 in
+// a float (5^10 < 2^24 < 5^11), up to 10^22 in a double (5^22 < 2^53 < 5^23).
+constexpr int kFloatTizes = 10;
+constexpr int kDoubleTizes = 22;
+static_assert(kOt[kFloatTizes] <= kFloatEgesz && kOt[kFloatTizes + 1] > kFloatEgesz);
+static_assert(kOt[kDoubleTizes] <= kDoubleEgesz && kOt[kDoubleTizes + 1] > kDoubleEgesz);
+
+constexpr float kTizF[kFloatTizes + 1] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                          1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+constexpr double kTizD[kDoubleTizes + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// w * 5^q for any w below 2^64 takes 128 bits while 5^q is below 2^64: up to q = 27.
+constexpr int kSzoOt = 27;
+static_assert(kOt[kSzoOt] >> 64 == 0 && kOt[kSzoOt + 1] >> 64 != 0);
+
+// w * 10^q with w >= 1 and q above this is at least 10^39, beyond the largest float; up to it,
+// w * 5^q takes the 192 bits of one wide product (5^38 < 2^89 < 2^128).
+constexpr int kLegnagyobbTizes = 38;
+static_assert(1e38 < FLT_MAX && 1e39 > FLT_MAX && kOt[kLegnagyobbTizes] >> 89 == 0);
 
 constexpr std::uint64_t kTiz[20] = {1,
                                     10,
@@ -41,8 +62,10 @@ constexpr std::uint64_t kTiz[20] = {1,
                                     1000000000000000000,
                                     10000000000000000000u};
 
-// The most significant digits kept in a 64-bit integer: 10^19 - 1 < 2^64.
+// The most significant digits kept in a 64-bit integer: 10^19 - 1 < 2^64 <= 10^20 - 1.
 constexpr int kMaxJegy = 19;
+static_assert(kTiz[kMaxJegy] == kOt[kMaxJegy] << kMaxJegy &&
+              (kOt[kMaxJegy + 1] << (kMaxJegy + 1)) >> 64 != 0);
 
 // An exponent this large decides overflow or underflow on its own, whatever the digits (no line
 // holds 10^17 of them); capping it there keeps the arithmetic within 64 bits.
@@ -175,12 +198,13 @@ float Elojellel(float x, bool negativ) {
 constexpr std::uint32_t kKetes = 0xFFFFFFFF;
 
 // The bits of the float nearest to w * 10^-p (p from 1 to 64) from one 64-bit product, or kKetes
-// when that leaves them in doubt: w moved to the top of its word times the reciprocal's top 64
-// bits. With X = w * 2^(127 + z) / 5^p, the value over 2^kitevo, V = X * 2^(lz - 128) lies in
-// (f - 2^-64, f + 2), f the product's top half: the low half and the reciprocal's lower bits are
-// each worth less than one unit of f. So unless f's bits between bit 1 and the round bit are all
-// zeros or all ones, V has f's bits down to the round bit and a nonzero rest below it. Exact
-// binary values (5^p divides w) always land in doubt, as do a few in 2^37 of the others.
+// when that leaves them in doubt (the product method after Eisel and Lemire): w moved to the top
+// of its word times the reciprocal's top 64 bits. With X = w * 2^(127 + z) / 5^p, the value over
+// 2^kitevo, V = X * 2^(lz - 128) lies in (f - 2^-64, f + 2), f the product's top half: the low half
+// and the reciprocal's lower bits are each worth less than one unit of f. So unless f's bits
+// between bit 1 and the round bit are all zeros or all ones, V has f's bits down to the round bit
+// and a nonzero rest below it. Exact binary values (5^p divides w) always land in doubt, as do a
+// few in 2^37 of the others.
 [[gnu::always_inline]] inline std::uint32_t BitekEgySzorzattal(std::uint64_t w, int p) {
   const Reciprok& r = kReciprok[p];
   const int lz = std::countl_zero(w);
@@ -201,7 +225,7 @@ constexpr std::uint32_t kKetes = 0xFFFFFFFF;
 // The bits of the float nearest to w * 10^q, w from 1 to 10^19, or false when the wide products
 // leave it in doubt (within their error of a rounding boundary).
 bool TizesBitek(std::uint64_t w, std::int64_t q, std::uint32_t& u) {
-  if (q > 38) {  // w * 10^q >= 10^39: beyond the largest float
+  if (q > kLegnagyobbTizes) {
     u = kVegtelenBitek;
     return true;
   }
@@ -210,7 +234,7 @@ bool TizesBitek(std::uint64_t w, std::int64_t q, std::uint32_t& u) {
     return true;
   }
   if (q >= 0) {  // w * 5^q is exact: 5^27 < 2^64, 5^38 < 2^89
-    if (q <= 27) {
+    if (q <= kSzoOt) {
       u = KozeliBitek(u128{w} * static_cast<std::uint64_t>(kOt[q]), false, static_cast<int>(q));
     } else {
       const Szorzat s = Szoroz(w, kOt[q]);
@@ -232,7 +256,7 @@ bool TizesBitek(std::uint64_t w, std::int64_t q, std::uint32_t& u) {
   if (el < kLegkisebbKitevo - k) el = kLegkisebbKitevo - k;
   if (s.lent < w && Alatta(s.fent, el - 1) == 0) {
     // In doubt, or exact: w * 10^-p is a multiple of 2^-p when 5^p divides w, as for 7.250000000.
-    if (p > 27 || w % static_cast<std::uint64_t>(kOt[p]) != 0) return false;  // 5^28 > 2^64
+    if (p > kSzoOt || w % static_cast<std::uint64_t>(kOt[p]) != 0) return false;
     u = KozeliBitek(w / static_cast<std::uint64_t>(kOt[p]), false, -p);
     return true;
   }
@@ -275,7 +299,7 @@ bool SzabvanyErtek(const char* p, const char* vege, std::int64_t q, float& z) {
 }
 
 // w * 10^tizes (w nonzero and exact, |tizes| <= 22) from one correctly rounded operation, or
-// false when that leaves the float in doubt.
+// false when that leaves the float in doubt: the exact fast path after Clinger.
 // - w <= 2^24 and |tizes| <= 10: w and 10^|tizes| are exact floats (5^10 < 2^24), and one
 //   float operation rounds the value itself.
 // - w <= 2^53: w and 10^|tizes| are exact doubles (5^22 < 2^53), so one operation gives d, the
@@ -285,12 +309,12 @@ bool SzabvanyErtek(const char* p, const char* vege, std::int64_t q, float& z) {
 //   10^-22 and 2^53 * 10^22, among the normal floats, where a midpoint is a double whose 29
 //   bits below the float's last one are 1 followed by zeros.
 bool EgyMuvelettel(std::uint64_t w, std::int64_t tizes, float& ertek) {
-  if (w <= (1u << 24) && tizes >= -10 && tizes <= 10) {
+  if (w <= kFloatEgesz && tizes >= -kFloatTizes && tizes <= kFloatTizes) {
     const auto f = static_cast<float>(w);
     ertek = tizes >= 0 ? f * kTizF[tizes] : f / kTizF[-tizes];
     return true;
   }
-  if (w > (std::uint64_t{1} << 53)) return false;
+  if (w > kDoubleEgesz) return false;
   const auto v = static_cast<double>(w);
   const double d = tizes >= 0 ? v * kTizD[tizes] : v / kTizD[-tizes];
   constexpr std::uint64_t kAlatta = (std::uint64_t{1} << 29) - 1;
@@ -326,7 +350,8 @@ bool EgyMuvelettel(std::uint64_t w, std::int64_t tizes, float& ertek) {
   }
 
   float ertek = 0.0f;
-  if (w != 0 && (csonka || tizes < -22 || tizes > 22 || !EgyMuvelettel(w, tizes, ertek))) {
+  if (w != 0 && (csonka || tizes < -kDoubleTizes || tizes > kDoubleTizes ||
+                 !EgyMuvelettel(w, tizes, ertek))) {
     if (tizes >= 0 || tizes < -kReciprokMax) return BefejezSzelesen(p, q, w, csonka, tizes);
     const int hatvany = static_cast<int>(-tizes);
     const std::uint32_t u = BitekEgySzorzattal(w, hatvany);

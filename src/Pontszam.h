@@ -26,7 +26,8 @@ struct Pontszam {
 Pontszam OlvasPontszam(const char* p);
 
 // The number eight digits spell: each byte of y one digit from 0 to 9, the first digit in the
-// lowest byte. No loop: neighbouring digits are paired, the pairs paired again, then summed.
+// lowest byte. No loop (the eight-digit SWAR conversion): neighbouring digits are paired, the
+// pairs paired again, then summed.
 inline std::uint64_t NyolcJegy(std::uint64_t y) {
   y = y * 10 + (y >> 8);  // each even byte: two digits as one number below 100
   constexpr std::uint64_t kPar = 0x000000FF000000FFu;
