@@ -10,7 +10,7 @@
 
 namespace {
 
-static_assert(Bemenet::kTartalek >= kPontszamTartalek, "scores are read past the line feed");
+static_assert(Bemenet::kTartalek >= kSorTartalek, "records are read past the line feed");
 
 // The next byte at p or after it that is no whitespace, or vege (the line feed past the line)
 // when there is none; most often it is just past one space.
@@ -101,7 +101,7 @@ void Pontszamai(const char* p, const char* const vege, AdatRekord& dx, Olvas olv
 
 void Felsorolo::Nyit() {
   if (!f.Nyit("adat.txt")) Kilep(Hiba::hibasFajl);
-  if (!Elore(df)) Kilep(Hiba::nincsElegMemoria);
+  elfogyott = !Elore(df);
 }
 
 void Felsorolo::Zar() {
@@ -115,6 +115,10 @@ void Felsorolo::Read(Statusz& sx, AdatRekord& dx, Bemenet& x) {
     return;
   }
   sx = norm;
+  SorRekordja(sor, dx);
+}
+
+void SorRekordja(std::string_view sor, AdatRekord& dx) {
   // The memory an unusually long line left in the record is given back before this line takes
   // its own: a long name followed by a long list of scores never holds both.
   if (dx.nev.capacity() > kNagy) std::string().swap(dx.nev);
@@ -137,9 +141,11 @@ void Felsorolo::First() {
 }
 
 void Felsorolo::Next() {
+  if (elfogyott) {
+    sf = abnorm;
+    return;
+  }
   Read(sf, df, f);
-  if (f.Elfogyott()) Kilep(Hiba::nincsElegMemoria);
-  if (f.Hibas()) Kilep(Hiba::hibasFajl);  // a read error is not the end of the data
 }
 
 Versenyzo Felsorolo::Current() const {

@@ -30,6 +30,15 @@ struct AdatRekord {
   PontszamAlak alak;
 };
 
+// Readable bytes that filling a record needs after its line's line feed: the name is searched
+// for eight bytes at a time, and the scores are read as OlvasPontszam reads them.
+inline constexpr std::size_t kSorTartalek = 7;
+static_assert(kSorTartalek >= kPontszamTartalek);
+
+// Fills dx from the line sor: its name, and its scores up to the first token that is no score.
+// The byte after sor is a line feed, followed by kSorTartalek readable bytes.
+void SorRekordja(std::string_view sor, AdatRekord& dx);
+
 // The summary of one competitor. nev views the enumerator's current record, so it stays valid
 // until the next First or Next; copying the name for every line would cost an allocation.
 struct Versenyzo {
@@ -40,7 +49,7 @@ struct Versenyzo {
 class Felsorolo {
  public:
   // Opens adat.txt in the working directory; when that fails, says "Hibas fajl" on standard
-  // error and ends the process with status 1.
+  // error and ends the process with status 1: the one exit the enumerator makes.
   void Nyit();
   // Reads from the given source instead of adat.txt: the seam for tests and the fuzz target.
   void Nyit(Bemenet::Forras forras) { f.Nyit(forras); }
@@ -53,15 +62,19 @@ class Felsorolo {
   // Reads the next line of x into dx and sets sx: norm with a record, abnorm when no line is left.
   static void Read(Statusz& sx, AdatRekord& dx, Bemenet& x);
 
-  // First and Next read a record; a read error of the data file ends the process like Nyit, and
-  // a line for which memory cannot be had with "Nincs eleg memoria".
+  // First and Next read a record. A read error of the data file, or a line for which memory
+  // cannot be had, ends the enumeration as the end of the data does; Hibas and Elfogyott then
+  // tell it from the end, and the report decides how the program ends.
   void First();
   void Next();
   bool End() const { return sf == abnorm; }
   Versenyzo Current() const;
+  bool Hibas() const { return f.Hibas(); }
+  bool Elfogyott() const { return elfogyott || f.Elfogyott(); }
 
  protected:
   Bemenet f;
   Statusz sf = abnorm;
   AdatRekord df;
+  bool elfogyott = false;  // the record's room could not be had
 };

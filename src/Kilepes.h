@@ -2,7 +2,8 @@
 // error and the same exit status; lines already written stay written.
 #pragma once
 
-// The exit status after a failure; a complete report ends with 0.
+// The exit status of a complete report, and the one after any failure.
+inline constexpr int kSikerStatusz = 0;
 inline constexpr int kHibaStatusz = 1;
 
 enum class Hiba {

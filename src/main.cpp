@@ -14,11 +14,11 @@
 
 namespace {
 
-// Ends the report when memory ran out: the lines gathered before go out first, as each would
+// Ends the report with the message of h: the lines gathered before go out first, as each would
 // have gone out on its own.
-[[noreturn]] void Elfogyott(Kimenet& ki) {
+[[noreturn]] void Megszakit(Kimenet& ki, Hiba h) {
   if (!ki.Kiurit()) Kilep(Hiba::irasiHiba);
-  Kilep(Hiba::nincsElegMemoria);
+  Kilep(h);
 }
 
 // Every competitor's line. A short line is built whole where the output keeps it and goes out
@@ -69,10 +69,13 @@ void Feladat() {
   try {
     Jelentes(t, ki, kitevoJegyek);
   } catch (const std::bad_alloc&) {
-    Elfogyott(ki);
+    Megszakit(ki, Hiba::nincsElegMemoria);
   } catch (const std::length_error&) {
-    Elfogyott(ki);
+    Megszakit(ki, Hiba::nincsElegMemoria);
   }
+  // The enumeration ended: at the end of the data, or where reading could not go on.
+  if (t.Elfogyott()) Megszakit(ki, Hiba::nincsElegMemoria);
+  if (t.Hibas()) Megszakit(ki, Hiba::hibasFajl);  // a read error is not the end of the data
   t.Zar();
   if (!ki.Zar()) Kilep(Hiba::irasiHiba);
 }
@@ -82,5 +85,5 @@ void Feladat() {
 int main() {
   Feladat();
   VarEnterre();  // a window of its own stays until the report is read
-  return 0;
+  return kSikerStatusz;
 }

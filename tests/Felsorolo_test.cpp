@@ -14,6 +14,8 @@
 #include "MemoriaForras.h"
 #include "Nevek.h"
 #include "Referencia.h"
+#include "Tokengyar.h"
+#include "Vedolap.h"
 
 namespace {
 
@@ -322,6 +324,47 @@ TEST(Sorok, ReadErrorIsNotTheEndOfTheData) {
   EXPECT_TRUE(x.Hibas());
 }
 
+// Every line filled into a record with no more readable bytes after it than filling is promised:
+// its line feed, then kSorTartalek bytes, then a page that cannot be read. Names of every length
+// up to 24 bytes meet the line feed at every place of an eight-byte search, alone and before
+// scores of every kind; a read past what is promised faults. The line reader leaves at least as
+// many after every line (Bemenet::kTartalek).
+TEST(SorTartalek, NoReadPastTheBytesPromised) {
+  Vedolap v;
+  Tokengyar g(20261220);
+  std::mt19937 h(7);
+  AdatRekord dx;
+  for (int i = 0; i < 50000; ++i) {
+    std::string sor(h() % 25, 'n');
+    for (char& c : sor) c = static_cast<char>('A' + h() % 60);
+    for (unsigned db = h() % 4; db > 0; --db) sor += " " + g.Kovetkezo();
+    if (h() % 4 == 0) sor += std::string(h() % 9, ' ');
+    const char* const p = v.Elhelyez(sor + '\n' + std::string(kSorTartalek, '\0'));
+    SorRekordja(std::string_view(p, sor.size()), dx);
+    ASSERT_LE(dx.nev.size(), sor.size());
+  }
+}
+
+// The line reader's promise: the byte after every line it hands out is a line feed, and the
+// kTartalek bytes after it are its own to read (the sanitizers see a byte that is not).
+TEST(Sorok, EachLineIsFollowedByALineFeedAndTheBytesPromised) {
+  std::mt19937 g(11);
+  for (int kor = 0; kor < 8; ++kor) {
+    std::string adat;
+    while (adat.size() < 600000) adat += std::string(g() % 70000, 'x') + '\n';
+    if (kor % 2 == 1) adat += std::string(g() % 100, 'y');  // a last line without its line feed
+    MemoriaForras m{.adat = adat, .darab = 1 + g() % 300000};
+    Bemenet x;
+    x.Nyit(m.Forras());
+    for (std::string_view sor; x.Sor(sor);) {
+      ASSERT_EQ(sor.data()[sor.size()], '\n');
+      volatile char c = 0;
+      for (std::size_t i = 1; i <= Bemenet::kTartalek; ++i) c = sor.data()[sor.size() + i];
+      (void)c;
+    }
+  }
+}
+
 std::uint32_t Bitek(float x) {
   return std::bit_cast<std::uint32_t>(x);
 }
@@ -388,17 +431,23 @@ TEST(Felsorolas, EmptyDataEndsAtFirst) {
   EXPECT_TRUE(t.End());
 }
 
-// Reads every record of data that fails with a read error after its last byte.
-void OlvasHibaig() {
-  MemoriaForras m{"A 1\nB 2\n", 4, true};
-  Felsorolo t;
-  t.Nyit(m.Forras());
-  for (t.First(); !t.End(); t.Next()) {
+// A read error ends the enumeration after the last whole line, and the enumerator tells it from
+// the end of the data: how the program then ends is the report's to decide.
+TEST(Felsorolas, AReadErrorEndsTheEnumerationAndIsTold) {
+  for (const bool hiba : {false, true}) {
+    MemoriaForras m{.adat = "A 1\nB 2\nC", .darab = 4, .hibaAVegen = hiba};
+    Felsorolo t;
+    t.Nyit(m.Forras());
+    std::vector<std::string> nevek;
+    for (t.First(); !t.End(); t.Next()) nevek.emplace_back(t.Current().nev);
+    const std::vector<std::string> vart =
+        hiba ? std::vector<std::string>{"A", "B"} : std::vector<std::string>{"A", "B", "C"};
+    EXPECT_EQ(nevek, vart);
+    EXPECT_EQ(t.Hibas(), hiba);
+    EXPECT_FALSE(t.Elfogyott());
+    t.Next();
+    EXPECT_TRUE(t.End());
   }
-}
-
-TEST(FelsorolasHalal, ReadErrorMidwayEndsWithMessageAndStatusOne) {
-  EXPECT_EXIT(OlvasHibaig(), testing::ExitedWithCode(1), "^Hibas fajl\n$");
 }
 
 }  // namespace

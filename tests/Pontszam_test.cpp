@@ -15,6 +15,7 @@
 #include "Osszevetes.h"
 #include "Parnazas.h"
 #include "Tokengyar.h"
+#include "Vedolap.h"
 
 namespace {
 
@@ -376,6 +377,27 @@ TEST(PontszamHatarok, EachWayAtItsBoundNearAMidpoint) {
     }
   }
   EXPECT_GT(db, 10000);
+}
+
+// Every token read with no more readable bytes after it than the reader is promised: a byte that
+// cannot continue a number, then kPontszamTartalek bytes, then a page that cannot be read. Each
+// read both ways, on its own and with the shape of the scores before it; a read past what is
+// promised faults.
+TEST(PontszamTartalek, NoReadPastTheBytesPromised) {
+  Vedolap v;
+  Tokengyar g(20261220);
+  PontszamAlak alak;
+  for (int i = 0; i < 200000; ++i) {
+    const std::string t = g.Kovetkezo();
+    const std::string szoveg = t + '\n' + std::string(kPontszamTartalek, '\0');
+    const char* const p = v.Elhelyez(szoveg);
+    const Pontszam a = OlvasPontszam(p);
+    const Pontszam b = OlvasPontszam(p, alak);
+    ASSERT_EQ(a.vege, b.vege) << t;
+    if (a.vege != nullptr) {
+      ASSERT_LE(a.vege, p + t.size()) << t;
+    }
+  }
 }
 
 }  // namespace
