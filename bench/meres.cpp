@@ -22,14 +22,14 @@ void Rogzit(int n) {
   if (::sched_getaffinity(0, sizeof szabad, &szabad) != 0) return;
   int cel = -1;
   for (int c = 0, db = 0; c < CPU_SETSIZE; ++c) {
-    if (CPU_ISSET(c, &szabad)) {
+    if (CPU_ISSET(static_cast<std::size_t>(c), &szabad)) {
       cel = c;
       if (db++ == n) break;
     }
   }
   cpu_set_t egy;
   CPU_ZERO(&egy);
-  CPU_SET(cel, &egy);
+  CPU_SET(static_cast<std::size_t>(cel), &egy);
   ::sched_setaffinity(0, sizeof egy, &egy);
 }
 

@@ -54,7 +54,8 @@ void OlvasasEsOsszegzes(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(osszeg);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * adat.size()));
+  state.SetBytesProcessed(
+      static_cast<std::int64_t>(static_cast<std::size_t>(state.iterations()) * adat.size()));
   state.counters["ns/line"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * 100000,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

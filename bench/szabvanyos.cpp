@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     const char* p = blokk.data();
     const char* const teli = blokk.data() + van;
     for (;;) {
-      const char* lf = static_cast<const char*>(std::memchr(p, '\n', teli - p));
+      const char* lf =
+          static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(teli - p)));
       if (lf == nullptr && !vege) break;
       if (lf == nullptr) lf = teli;
       if (p == lf && vege) break;

@@ -2,15 +2,23 @@
 // decimal d * 10^q becomes d * 5^q * 2^q, one wide product and a shift.
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "Szeles.h"
 
+// A table the compiler fills, indexed by the int the arithmetic has at hand.
+template <class T, std::size_t N>
+struct Tabla {
+  T t[N];
+  constexpr const T& operator[](int i) const { return t[i]; }
+  constexpr T& operator[](int i) { return t[i]; }
+};
+
 // 5^i for i from 0 to kOtMax: 5^55 < 2^128 <= 5^56.
 inline constexpr int kOtMax = 55;
-inline constexpr std::array<u128, kOtMax + 1> kOt = [] {
-  std::array<u128, kOtMax + 1> t{};
+inline constexpr Tabla<u128, kOtMax + 1> kOt = [] {
+  Tabla<u128, kOtMax + 1> t{};
   t[0] = 1;
   for (int i = 1; i <= kOtMax; ++i) t[i] = t[i - 1] * 5;
   return t;
@@ -37,14 +45,14 @@ struct Reciprok {
 inline constexpr int kReciprokMax = 64;
 static_assert(kOt[46] > u128{1} << 104);
 
-inline constexpr std::array<Reciprok, kReciprokMax + 1> kReciprok = [] {
+inline constexpr Tabla<Reciprok, kReciprokMax + 1> kReciprok = [] {
   // Long division of 2^K by five, p times over, in 32-bit limbs: floor(floor(a / 5) / 5) is
   // floor(a / 25), so each step leaves floor(2^K / 5^p). K = 127 + 149 covers z <= 149 (5^64).
   constexpr int kK = 276, kLimbek = 10;
-  std::array<std::uint32_t, kLimbek> hanyados{}, ot{};
+  std::uint32_t hanyados[kLimbek]{}, ot[kLimbek]{};
   hanyados[kK / 32] = std::uint32_t{1} << (kK % 32);
   ot[0] = 1;
-  std::array<Reciprok, kReciprokMax + 1> t{};
+  Tabla<Reciprok, kReciprokMax + 1> t{};
   for (int p = 1; p <= kReciprokMax; ++p) {
     std::uint64_t maradek = 0;
     for (int i = kLimbek - 1; i >= 0; --i) {

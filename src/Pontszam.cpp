@@ -235,9 +235,10 @@ bool TizesBitek(std::uint64_t w, std::int64_t q, std::uint32_t& u) {
   }
   if (q >= 0) {  // w * 5^q is exact: 5^27 < 2^64, 5^38 < 2^89
     if (q <= kSzoOt) {
-      u = KozeliBitek(u128{w} * static_cast<std::uint64_t>(kOt[q]), false, static_cast<int>(q));
+      u = KozeliBitek(u128{w} * static_cast<std::uint64_t>(kOt[static_cast<int>(q)]), false,
+                      static_cast<int>(q));
     } else {
-      const Szorzat s = Szoroz(w, kOt[q]);
+      const Szorzat s = Szoroz(w, kOt[static_cast<int>(q)]);
       u = s.fent >> 64 != 0 ? KozeliBitek(s.fent, s.lent != 0, static_cast<int>(q) + 64)
                             : KozeliBitek(s.fent << 64 | s.lent, false, static_cast<int>(q));
     }

@@ -200,7 +200,7 @@ char* Formaz(float x, int kitevoJegyek, char* hova) {
   const int db = j.db;
 
   // Fixed-size copies: the bytes past the text are scribbles within kFormazMax.
-  auto ir8 = [](char* hova, std::uint64_t v) { std::memcpy(hova, &v, 8); };
+  auto ir8 = [](char* cel, std::uint64_t v) { std::memcpy(cel, &v, 8); };
   if (X >= -4 && X < 6) {
     if (X >= 0) {
       ir8(hova, j.szo);

@@ -25,8 +25,9 @@ inline std::string Utf16(std::string_view s, bool kisvegu) {
   for (std::size_t i = 0; i < s.size();) {
     const auto c = static_cast<unsigned char>(s[i]);
     const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    char32_t k = n == 1 ? c : c & (0x7F >> n);
-    for (int j = 1; j < n; ++j) k = (k << 6) | (static_cast<unsigned char>(s[i + j]) & 0x3F);
+    auto k = static_cast<char32_t>(n == 1 ? c : c & (0x7Fu >> n));
+    for (int j = 1; j < n; ++j)
+      k = (k << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(j)]) & 0x3Fu);
     i += static_cast<std::size_t>(n);
     if (k >= 0x10000) {
       u += static_cast<char16_t>(0xD800 + ((k - 0x10000) >> 10));

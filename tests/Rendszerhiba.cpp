@@ -19,11 +19,11 @@ enum class Hivas { olvas, ir, zar };
 
 struct Szabaly {
   Hivas hivas;
-  int leiro;        // -1: any descriptor
-  long sorszam;     // the call that fails, counted from 1
-  int hibakod;      // 0: the call takes at most `legfeljebb` bytes
-  long legfeljebb;  // for a short read or write
-  long hivasok;     // calls of this kind on this descriptor so far
+  int leiro;          // -1: any descriptor
+  long sorszam;       // the call that fails, counted from 1
+  int hibakod;        // 0: the call takes at most `legfeljebb` bytes
+  size_t legfeljebb;  // for a short read or write
+  long hivasok;       // calls of this kind on this descriptor so far
 };
 
 // The state a preloaded library keeps between the program's calls: it cannot be handed to them.
@@ -92,7 +92,7 @@ __attribute__((constructor)) void Beolvas() {
     s.leiro = std::strcmp(leiro, "*") == 0 ? -1 : std::atoi(leiro);
     s.sorszam = std::atol(sorszam);
     if (hatas[0] == '+') {
-      s.legfeljebb = std::atol(hatas + 1);
+      s.legfeljebb = static_cast<size_t>(std::strtoul(hatas + 1, nullptr, 10));
     } else if ((s.hibakod = Hibakod(hatas)) < 0) {
       Rossz();
     }
@@ -112,7 +112,7 @@ ssize_t read(int fd, void* b, size_t n) {
     errno = s->hibakod;
     return -1;
   }
-  return valodi(fd, b, n < static_cast<size_t>(s->legfeljebb) ? n : s->legfeljebb);
+  return valodi(fd, b, n < s->legfeljebb ? n : s->legfeljebb);
 }
 
 ssize_t write(int fd, const void* b, size_t n) {
@@ -123,7 +123,7 @@ ssize_t write(int fd, const void* b, size_t n) {
     errno = s->hibakod;
     return -1;
   }
-  return valodi(fd, b, n < static_cast<size_t>(s->legfeljebb) ? n : s->legfeljebb);
+  return valodi(fd, b, n < s->legfeljebb ? n : s->legfeljebb);
 }
 
 ssize_t writev(int fd, const iovec* v, int db) {
@@ -137,7 +137,7 @@ ssize_t writev(int fd, const iovec* v, int db) {
   // The same pieces, cut after the first legfeljebb bytes.
   iovec rovid[16];
   int n = 0;
-  for (size_t marad = static_cast<size_t>(s->legfeljebb); n < db && n < 16 && marad > 0; ++n) {
+  for (size_t marad = s->legfeljebb; n < db && n < 16 && marad > 0; ++n) {
     rovid[n] = v[n];
     if (rovid[n].iov_len > marad) rovid[n].iov_len = marad;
     marad -= rovid[n].iov_len;

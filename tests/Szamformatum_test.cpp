@@ -95,7 +95,7 @@ TEST(SzamFormatumOsszevetes, AgreesWithPrintfOnSample) {
   std::mt19937 g(17);
   int elteres = 0;
   for (int i = 0; i < 300000; ++i) {
-    const std::uint32_t u = i < 100000 ? static_cast<std::uint32_t>(i) : g();
+    const auto u = i < 100000 ? static_cast<std::uint32_t>(i) : static_cast<std::uint32_t>(g());
     const float x = std::bit_cast<float>(u);
     if (std::isnan(x)) continue;
     for (int jegyek : {2, 3}) {

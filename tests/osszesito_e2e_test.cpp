@@ -176,11 +176,11 @@ std::string FajlbanLesz(const std::filesystem::path& p, const std::string& vart)
 TEST_F(EloCso, ToAFileEachLineIsOutBeforeTheReportWaits) {
   f.kimenet = Hova::fajl;
   Start();
-  const auto ki = d.Utvonal() / "kimenet";
+  const auto kimenet = d.Utvonal() / "kimenet";
   Ir("Alfa 5.5 5.75 6.0\n");
-  EXPECT_EQ(FajlbanLesz(ki, "Alfa : 17.25\n"), "Alfa : 17.25\n");
+  EXPECT_EQ(FajlbanLesz(kimenet, "Alfa : 17.25\n"), "Alfa : 17.25\n");
   Ir("Beta 4.25 5 5.5 5.5\nGamma 6\n");
-  EXPECT_EQ(FajlbanLesz(ki, "Alfa : 17.25\nBeta : 20.25\nGamma : 6\n"),
+  EXPECT_EQ(FajlbanLesz(kimenet, "Alfa : 17.25\nBeta : 20.25\nGamma : 6\n"),
             "Alfa : 17.25\nBeta : 20.25\nGamma : 6\n");
   ::close(adat);
   const Eredmeny r = Var(pid, -1, hiba);

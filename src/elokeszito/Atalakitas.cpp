@@ -33,8 +33,8 @@ bool EgeszetOlvassa(std::string_view szam, std::string& tar) {
 
 class Atalakito {
  public:
-  Atalakito(const Felismeres& f, bool alahuzas, Iro iro, Naplo naplo)
-      : f(f), alahuzas(alahuzas), iro(iro), naplo(naplo) {}
+  Atalakito(const Felismeres& felismeres, bool alahuzassal, Iro ide, Naplo naploba)
+      : f(felismeres), alahuzas(alahuzassal), iro(ide), naplo(naploba) {}
 
   Osszegzes Futtat(std::string_view nyers) {
     Sorok sorok(nyers, f.kodolas);
