@@ -2,6 +2,7 @@
 // one place for the score reader and the number format.
 #pragma once
 
+#include <bit>
 #include <cfloat>
 #include <cstdint>
 #include <limits>
@@ -35,4 +36,10 @@ inline Binaris Bont(std::uint32_t u) {
 // a subnormal m of 2^23 becomes the least normal float, both by the one addition.
 inline std::uint32_t Epit(std::uint32_t m, int k) {
   return (static_cast<std::uint32_t>(k - kLegkisebbKitevo) << kTortBitek) + m;
+}
+
+// x with its sign bit set when negativ, without a branch: on data of mixed signs a branch would
+// be a guess.
+inline float Elojellel(float x, bool negativ) {
+  return std::bit_cast<float>(std::bit_cast<std::uint32_t>(x) | std::uint32_t{negativ} << 31);
 }

@@ -1,71 +1,16 @@
 #include "Pontszam.h"
 
 #include <bit>
-#include <cfloat>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 
 #include "Egyszeres.h"
-#include "Otoshatvany.h"
+#include "Kerekites.h"
+#include "Tizhatvany.h"
 
 namespace {
 
 static_assert(std::endian::native == std::endian::little, "digits are read eight bytes at a time");
-
-// Every integer up to 2^24 is a float, and up to 2^53 a double.
-constexpr std::uint64_t kFloatEgesz = std::uint64_t{1} << std::numeric_limits<float>::digits;
-constexpr std::uint64_t kDoubleEgesz = std::uint64_t{1} << std::numeric_limits<double>::digits;
-static_assert(kFloatEgesz == 1 << 24 && kDoubleEgesz == std::uint64_t{1} << 53);
-
-// 10^k = 5^k * 2^k is exact in a binary format while 5^k is one of its integers: up to 10^10 in
-// a float (5^10 < 2^24 < 5^11), up to 10^22 in a double (5^22 < 2^53 < 5^23).
-constexpr int kFloatTizes = 10;
-constexpr int kDoubleTizes = 22;
-static_assert(kOt[kFloatTizes] <= kFloatEgesz && kOt[kFloatTizes + 1] > kFloatEgesz);
-static_assert(kOt[kDoubleTizes] <= kDoubleEgesz && kOt[kDoubleTizes + 1] > kDoubleEgesz);
-
-constexpr float kTizF[kFloatTizes + 1] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                          1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-constexpr double kTizD[kDoubleTizes + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// w * 5^q for any w below 2^64 takes 128 bits while 5^q is below 2^64: up to q = 27.
-constexpr int kSzoOt = 27;
-static_assert(kOt[kSzoOt] >> 64 == 0 && kOt[kSzoOt + 1] >> 64 != 0);
-
-// w * 10^q with w >= 1 and q above this is at least 10^39, beyond the largest float; up to it,
-// w * 5^q takes the 192 bits of one wide product (5^38 < 2^89 < 2^128).
-constexpr int kLegnagyobbTizes = 38;
-static_assert(1e38 < FLT_MAX && 1e39 > FLT_MAX && kOt[kLegnagyobbTizes] >> 89 == 0);
-
-constexpr std::uint64_t kTiz[20] = {1,
-                                    10,
-                                    100,
-                                    1000,
-                                    10000,
-                                    100000,
-                                    1000000,
-                                    10000000,
-                                    100000000,
-                                    1000000000,
-                                    10000000000,
-                                    100000000000,
-                                    1000000000000,
-                                    10000000000000,
-                                    100000000000000,
-                                    1000000000000000,
-                                    10000000000000000,
-                                    100000000000000000,
-                                    1000000000000000000,
-                                    10000000000000000000u};
-
-// The most significant digits kept in a 64-bit integer: 10^19 - 1 < 2^64 <= 10^20 - 1.
-constexpr int kMaxJegy = 19;
-static_assert(kTiz[kMaxJegy] == kOt[kMaxJegy] << kMaxJegy &&
-              (kOt[kMaxJegy + 1] << (kMaxJegy + 1)) >> 64 != 0);
 
 // An exponent this large decides overflow or underflow on its own, whatever the digits (no line
 // holds 10^17 of them); capping it there keeps the arithmetic within 64 bits.
@@ -173,161 +118,9 @@ Jegygyujto Ertekesek(const char* a, const char* b, const char* c, const char* d)
   return g;
 }
 
-// The float nearest to v * 2^k (v nonzero), ties to even, with `tobb` telling whether anything
-// nonzero was left out below v. Infinite when too large; zero when too small.
-std::uint32_t KozeliBitek(u128 v, bool tobb, int k) {
-  const int felso = FelsoBit(v);
-  // Bits to drop: down to 24 significant ones, or to the subnormals' fixed last bit 2^-149.
-  int el = felso - kTortBitek;
-  if (el < kLegkisebbKitevo - k) el = kLegkisebbKitevo - k;
-  if (el <= 0) return Epit(static_cast<std::uint32_t>(v << -el), k + el);
-  auto m = static_cast<std::uint32_t>(Jobbra(v, el));
-  const bool fel = Bit(v, el - 1);
-  if (fel && (tobb || Alatta(v, el - 1) != 0 || (m & 1) != 0)) ++m;
-  const std::uint32_t u = Epit(m, k + el);
-  return u < kVegtelenBitek ? u : kVegtelenBitek;
-}
-
-// x with its sign bit set when negativ, without a branch: on data of mixed signs a branch would
-// be a guess.
-float Elojellel(float x, bool negativ) {
-  return std::bit_cast<float>(std::bit_cast<std::uint32_t>(x) | std::uint32_t{negativ} << 31);
-}
-
-// What BitekEgySzorzattal gives when it cannot tell: the bits of a NaN, never a score's value.
-constexpr std::uint32_t kKetes = 0xFFFFFFFF;
-
-// The bits of the float nearest to w * 10^-p (p from 1 to 64) from one 64-bit product, or kKetes
-// when that leaves them in doubt (the product method after Eisel and Lemire): w moved to the top
-// of its word times the reciprocal's top 64 bits. With X = w * 2^(127 + z) / 5^p, the value over
-// 2^kitevo, V = X * 2^(lz - 128) lies in (f - 2^-64, f + 2), f the product's top half: the low half
-// and the reciprocal's lower bits are each worth less than one unit of f. So unless f's bits
-// between bit 1 and the round bit are all zeros or all ones, V has f's bits down to the round bit
-// and a nonzero rest below it. Exact binary values (5^p divides w) always land in doubt, as do a
-// few in 2^37 of the others.
-[[gnu::always_inline]] inline std::uint32_t BitekEgySzorzattal(std::uint64_t w, int p) {
-  const Reciprok& r = kReciprok[p];
-  const int lz = std::countl_zero(w);
-  const auto f =
-      static_cast<std::uint64_t>(u128{w << lz} * static_cast<std::uint64_t>(r.r >> 64) >> 64);
-  const int k = r.kitevo + 128 - lz;
-  int el = 63 - std::countl_zero(f) - kTortBitek;  // f >= 2^62: 39 or 40 for a normal float
-  if (el < kLegkisebbKitevo - k) el = kLegkisebbKitevo - k;
-  if (el >= 64) return kKetes;  // far below the least subnormal
-  const std::uint64_t tele = (std::uint64_t{1} << (el - 2)) - 1;
-  const std::uint64_t koztes = (f >> 1) & tele;
-  if (koztes == 0 || koztes == tele) return kKetes;
-  const auto m =
-      static_cast<std::uint32_t>(f >> el) + static_cast<std::uint32_t>((f >> (el - 1)) & 1);
-  return Epit(m, k + el);
-}
-
-// The bits of the float nearest to w * 10^q, w from 1 to 10^19, or false when the wide products
-// leave it in doubt (within their error of a rounding boundary).
-bool TizesBitek(std::uint64_t w, std::int64_t q, std::uint32_t& u) {
-  if (q > kLegnagyobbTizes) {
-    u = kVegtelenBitek;
-    return true;
-  }
-  if (q < -kReciprokMax) {  // w * 10^q < 10^19 * 10^-65 = 10^-46, under 2^-150
-    u = 0;
-    return true;
-  }
-  if (q >= 0) {  // w * 5^q is exact: 5^27 < 2^64, 5^38 < 2^89
-    if (q <= kSzoOt) {
-      u = KozeliBitek(u128{w} * static_cast<std::uint64_t>(kOt[static_cast<int>(q)]), false,
-                      static_cast<int>(q));
-    } else {
-      const Szorzat s = Szoroz(w, kOt[static_cast<int>(q)]);
-      u = s.fent >> 64 != 0 ? KozeliBitek(s.fent, s.lent != 0, static_cast<int>(q) + 64)
-                            : KozeliBitek(s.fent << 64 | s.lent, false, static_cast<int>(q));
-    }
-    return true;
-  }
-  const int p = static_cast<int>(-q);
-  const Reciprok& r = kReciprok[p];
-
-  // X = w * 2^(127 + z) / 5^p is the value over 2^kitevo, and the product P = X + e, with
-  // 0 < e < w < 2^64. P's top bit is at 127 or higher
-  // (r > 2^127), so its bits from 64 up, `fent`, hold the result and its round bit; only when
-  // every bit of fent below the round bit is zero and lent < w can e reach across.
-  const Szorzat s = Szoroz(w, r.r);
-  const int k = r.kitevo + 64;
-  int el = FelsoBit(s.fent) - kTortBitek;
-  if (el < kLegkisebbKitevo - k) el = kLegkisebbKitevo - k;
-  if (s.lent < w && Alatta(s.fent, el - 1) == 0) {
-    // In doubt, or exact: w * 10^-p is a multiple of 2^-p when 5^p divides w, as for 7.250000000.
-    if (p > kSzoOt || w % static_cast<std::uint64_t>(kOt[p]) != 0) return false;
-    u = KozeliBitek(w / static_cast<std::uint64_t>(kOt[p]), false, -p);
-    return true;
-  }
-  u = KozeliBitek(s.fent, true, k);
-  return true;
-}
-
-// The value of the token at [p, vege) when the fast ways are in doubt: the standard library's
-// exact conversion. It takes no leading plus; a result out of range is underflow when the
-// decimal exponent is negative (the doubt was at the least subnormal), overflow otherwise.
-bool SzabvanyErtek(const char* p, const char* vege, std::int64_t q, float& z) {
-  const bool negativ = *p == '-';
-  if (*p == '+') ++p;
-  const auto [hol, hiba] = std::from_chars(p, vege, z);
-  if (hiba == std::errc::result_out_of_range && q < 0) {
-    z = negativ ? -0.0f : 0.0f;
-    return true;
-  }
-  return hiba == std::errc{} && hol == vege;
-}
-
-// The value of the score at p whose digits end at q (an exponent included), with w its first
-// digits (`csonka`: a nonzero digit was left out after them) and tizes the power of ten they
-// still need, when neither an exact float operation nor one product decides it: the wide
-// products, then the standard library where those are in doubt too. Out of line, so that the
-// common ways keep few registers and no stack frame.
-[[gnu::noinline]] Pontszam BefejezSzelesen(const char* const p, const char* const q,
-                                           const std::uint64_t w, const bool csonka,
-                                           const std::int64_t tizes) {
-  // The value lies in [w, w + 1) * 10^tizes when digits were left out: where both ends round
-  // alike, that is the result.
-  std::uint32_t u, u2;
-  float ertek;
-  if (!TizesBitek(w, tizes, u) || (csonka && (!TizesBitek(w + 1, tizes, u2) || u2 != u))) {
-    if (!SzabvanyErtek(p, q, tizes, ertek)) return {};
-    return {q, ertek};
-  }
-  if (u == kVegtelenBitek) return {};
-  return {q, Elojellel(std::bit_cast<float>(u), *p == '-')};
-}
-
-// w * 10^tizes (w nonzero and exact, |tizes| <= 22) from one correctly rounded operation, or
-// false when that leaves the float in doubt: the exact fast path after Clinger.
-// - w <= 2^24 and |tizes| <= 10: w and 10^|tizes| are exact floats (5^10 < 2^24), and one
-//   float operation rounds the value itself.
-// - w <= 2^53: w and 10^|tizes| are exact doubles (5^22 < 2^53), so one operation gives d, the
-//   double nearest to the value v. Rounding is monotonic and every float and every midpoint
-//   between two floats is a double, so v and d lie on the same side of each midpoint, unless d
-//   is one: then the float nearest to d is the float nearest to v. These values lie between
-//   10^-22 and 2^53 * 10^22, among the normal floats, where a midpoint is a double whose 29
-//   bits below the float's last one are 1 followed by zeros.
-bool EgyMuvelettel(std::uint64_t w, std::int64_t tizes, float& ertek) {
-  if (w <= kFloatEgesz && tizes >= -kFloatTizes && tizes <= kFloatTizes) {
-    const auto f = static_cast<float>(w);
-    ertek = tizes >= 0 ? f * kTizF[tizes] : f / kTizF[-tizes];
-    return true;
-  }
-  if (w > kDoubleEgesz) return false;
-  const auto v = static_cast<double>(w);
-  const double d = tizes >= 0 ? v * kTizD[tizes] : v / kTizD[-tizes];
-  constexpr std::uint64_t kAlatta = (std::uint64_t{1} << 29) - 1;
-  if ((std::bit_cast<std::uint64_t>(d) & kAlatta) == (kAlatta + 1) / 2) return false;
-  ertek = static_cast<float>(d);
-  return true;
-}
-
-// The value of the score at p whose digits end at q, where an exponent may follow: w holds its
-// first digits (`csonka`: a nonzero digit was left out after them) and tizes the power of ten
-// they still need. Exact: one float or double operation, or one 64-bit product (for both ends
-// of [w, w + 1) when digits were left out), or else the wide ways.
+// The score at p whose digits end at q, where an exponent may follow: w holds its first digits
+// (`csonka`: a nonzero digit was left out after them) and tizes the power of ten they still need.
+// The exponent read, the decimal value is rounded.
 [[gnu::noinline]] Pontszam Befejez(const char* const p, const char* q, const std::uint64_t w,
                                    const bool csonka, std::int64_t tizes) {
   if ((*q | 0x20) == 'e') {
@@ -350,17 +143,11 @@ bool EgyMuvelettel(std::uint64_t w, std::int64_t tizes, float& ertek) {
     tizes += negativ ? -kitevo : kitevo;
   }
 
-  float ertek = 0.0f;
-  if (w != 0 && (csonka || tizes < -kDoubleTizes || tizes > kDoubleTizes ||
-                 !EgyMuvelettel(w, tizes, ertek))) {
-    if (tizes >= 0 || tizes < -kReciprokMax) return BefejezSzelesen(p, q, w, csonka, tizes);
-    const int hatvany = static_cast<int>(-tizes);
-    const std::uint32_t u = BitekEgySzorzattal(w, hatvany);
-    if (u == kKetes || (csonka && BitekEgySzorzattal(w + 1, hatvany) != u))
-      return BefejezSzelesen(p, q, w, csonka, tizes);
-    ertek = std::bit_cast<float>(u);  // finite: below 10^19 * 10^-1
-  }
-  return {q, Elojellel(ertek, *p == '-')};
+  float z;
+  if (!Kerekit({.w = w, .q = tizes, .csonka = csonka, .negativ = *p == '-', .eleje = p, .vege = q},
+               z))
+    return {};
+  return {q, z};
 }
 
 // Any score whose digits go on at q, where the words read so far filled up: eddig holds the

@@ -1,0 +1,28 @@
+// Kerekites: a decimal value rounded to the nearest float, ties to even. The reader scans a
+// score into a Tizedes; this file holds the ladder of ways to round it, cheapest first, each
+// exact where it answers and saying so where it cannot:
+//   1. one float operation     w <= 2^24, |q| <= 10    (w and 10^|q| exact floats)
+//   2. one double operation    w <= 2^53, |q| <= 22    (exact doubles; in doubt at a midpoint)
+//   3. one 64-bit product      q from -64 to -1        (in doubt near a rounding boundary)
+//   4. the wide products       any q                   (192 bits, or an exact division)
+//   5. std::from_chars         the text again, where even those are in doubt
+// Where digits were left out (csonka), a way answers only when w and w + 1 round alike.
+#pragma once
+
+#include <cstdint>
+
+// A score's value as the reader scanned it: w * 10^q, w its first significant digits (at most
+// 19), and csonka when a nonzero digit was left out after them, so that the value lies in
+// (w, w + 1) * 10^q. The text [eleje, vege), its sign included, is read again by the last way.
+struct Tizedes {
+  std::uint64_t w = 0;
+  std::int64_t q = 0;
+  bool csonka = false;
+  bool negativ = false;
+  const char* eleje = nullptr;
+  const char* vege = nullptr;
+};
+
+// The float nearest to t, with its sign (a zero keeps it); false when it is beyond the float
+// range.
+bool Kerekit(const Tizedes& t, float& z);

@@ -1,0 +1,89 @@
+// Rounding a decimal value, w * 10^q, to the nearest float straight from its parts: every way of
+// rounding answers as strtof reads the same value written out, at each way's bounds as well.
+#include "Kerekites.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+namespace {
+
+// w * 10^q, plus "49" after w's digits when csonka, as text and as strtof reads it.
+struct Irott {
+  std::string szoveg;
+  float ertek;
+};
+
+Irott Ir(std::uint64_t w, std::int64_t q, bool csonka, bool negativ) {
+  std::string s = (negativ ? "-" : "") + std::to_string(w) + (csonka ? "49" : "") + "e" +
+                  std::to_string(csonka ? q - 2 : q);
+  return {s, std::strtof(s.c_str(), nullptr)};
+}
+
+// The w nearest to w itself whose w * 10^q is a float's midpoint: the float nearest to w * 10^q
+// and the one above it, halved, over 10^q. Where a way is used past its bound, values this close
+// to a midpoint round twice.
+std::uint64_t Felezohoz(std::uint64_t w, std::int64_t q) {
+  const long double tiz = std::pow(10.0L, static_cast<long double>(q));
+  const auto f = static_cast<float>(static_cast<long double>(w) * tiz);
+  if (!std::isfinite(f) || f == 0) return w;
+  const long double felezo =
+      (static_cast<long double>(f) + static_cast<long double>(std::nextafter(f, INFINITY))) / 2;
+  const long double u = std::round(felezo / tiz);
+  return u >= 1 && u < 1e19L ? static_cast<std::uint64_t>(u) : w;
+}
+
+TEST(Kerekites, EveryWayAtItsBoundsAsStrtofReadsTheValue) {
+  std::mt19937_64 g(20261220);
+  // Around the bound of each way: 2^24 and 2^53 for w, 10^19 for w's digits; and any w.
+  const std::uint64_t kozepek[] = {std::uint64_t{1} << 24, std::uint64_t{1} << 53,
+                                   9999999999999999999u, 0};
+  const std::int64_t kitevok[] = {-66, -65, -64, -63, -46, -45, -23, -22, -21, -11, -10, -9, -1,
+                                  0,   1,   9,   10,  11,  21,  22,  23,  27,  28,  38,  39};
+  int db = 0;
+  for (const std::uint64_t kozep : kozepek) {
+    for (const std::int64_t alap : kitevok) {
+      for (int i = 0; i < 400; ++i) {
+        const std::int64_t q = alap - (kozep != 0 ? 0 : static_cast<std::int64_t>(g() % 20));
+        std::uint64_t w = kozep != 0 ? kozep - 40 + g() % 80 : g() % 10000000000000000000u;
+        if (i % 2 == 0) w = Felezohoz(w, q);  // within a unit of w of a float's midpoint
+        if (w == 0) w = 1;
+        const bool csonka = g() % 3 == 0, negativ = g() % 2 == 0;
+        const Irott v = Ir(w, q, csonka, negativ);
+        float z = 0;
+        const bool ok = Kerekit({.w = w,
+                                 .q = q,
+                                 .csonka = csonka,
+                                 .negativ = negativ,
+                                 .eleje = v.szoveg.data(),
+                                 .vege = v.szoveg.data() + v.szoveg.size()},
+                                z);
+        ASSERT_EQ(ok, std::isfinite(v.ertek)) << v.szoveg;
+        if (ok) {
+          ASSERT_EQ(std::bit_cast<std::uint32_t>(z), std::bit_cast<std::uint32_t>(v.ertek))
+              << v.szoveg << ": " << z << " instead of " << v.ertek;
+        }
+        ++db;
+      }
+    }
+  }
+  EXPECT_EQ(db, 4 * 25 * 400);
+}
+
+// Zero digits are zero at any power, with the sign they were written with.
+TEST(Kerekites, ZeroDigitsAreASignedZero) {
+  for (const std::int64_t q : {std::int64_t{-400}, std::int64_t{0}, std::int64_t{400}}) {
+    float z = 1;
+    ASSERT_TRUE(Kerekit({.w = 0, .q = q, .negativ = true}, z));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(z), 0x80000000u) << q;
+    ASSERT_TRUE(Kerekit({.w = 0, .q = q}, z));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(z), 0u) << q;
+  }
+}
+
+}  // namespace
