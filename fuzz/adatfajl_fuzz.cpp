@@ -15,6 +15,7 @@
 #include "Osszevetes.h"
 #include "Parnazas.h"
 #include "Pontszam.h"
+#include "PontszamAlak.h"
 #include "Referencia.h"
 #include "Szamformatum.h"
 

@@ -130,6 +130,7 @@ void SorRekordja(std::string_view sor, AdatRekord& dx) {
   dx.nev.assign(nevEleje, p);  // empty when the line holds no word
 
   if (dx.alak.Szunetel()) {  // the shapes vary too much to be worth noting on this line
+    dx.alak.Eltelt();
     Pontszamai(p, vege, dx, [](const char* q) { return OlvasPontszam(q); });
   } else {
     Pontszamai(p, vege, dx, [&dx](const char* q) { return OlvasPontszam(q, dx.alak); });

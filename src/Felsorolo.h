@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Bemenet.h"
-#include "Pontszam.h"
+#include "PontszamAlak.h"
 
 // Whitespace of the data file: exactly tab, line feed, vertical tab, form feed, carriage return
 // and space (bits 9 to 13 and 32 of the mask); every other byte belongs to a word.

@@ -6,6 +6,7 @@
 
 #include "Egyszeres.h"
 #include "Kerekites.h"
+#include "PontszamAlak.h"
 #include "Tizhatvany.h"
 
 namespace {
@@ -257,21 +258,6 @@ template <class Kulonben>
       p, q, Nyolc(q), elso == '-', [p, q] { return OlvasTovabb(p, q, 0, 0, nullptr, q); }, kulcs);
 }
 
-// Fills in the shape alak tries from its key.
-[[gnu::noinline]] void Kitolt(PontszamAlak& a) {
-  const int pont = a.kulcs / 9, hossz = a.kulcs % 9;
-  const bool vanPont = pont < hossz;
-  const std::uint64_t alja = ~std::uint64_t{0} >> (64 - 8 * hossz);  // the shape's bytes
-  const std::uint64_t pontja = vanPont ? std::uint64_t{0xFF} << (8 * pont) : 0;
-  a.minta = ((0x3030303030303030u & ~pontja) | (0x2E2E2E2E2E2E2E2Eu & pontja)) & alja;
-  a.hatar = ((0x7676767676767676u & ~pontja) | (0x7F7F7F7F7F7F7F7Fu & pontja)) & alja;
-  a.jelek = 0x8080808080808080u & alja;
-  a.elott = !vanPont ? ~std::uint64_t{0} : pont == 0 ? 0 : ~std::uint64_t{0} >> (64 - 8 * pont);
-  a.hossz = hossz;
-  a.tolas = 64 - 8 * (hossz - vanPont);
-  a.oszto = kTizF[hossz - pont - vanPont];
-}
-
 // The score at p, by the short way or else the longer ones; kulcs gets its short shape's key.
 [[gnu::always_inline]] inline Pontszam Olvas(const char* const p, int& kulcs) {
   return Rovid(
@@ -288,21 +274,6 @@ Pontszam OlvasPontszam(const char* const p) {
 Pontszam OlvasUjAlakkal(const char* const p, PontszamAlak& alak) {
   int kulcs = 0;
   const Pontszam z = Olvas(p, kulcs);
-  // The score before had the shape tried: it was read by it (none was read otherwise since), or
-  // it made the shape tried.
-  const bool elotteIllett = alak.lassan == 0 || alak.friss;
-  alak.friss = false;
-  if (++alak.lassan == PontszamAlak::kLassu) {
-    alak.lassan = 0;
-    alak.szunet = PontszamAlak::kSzunet;
-  }
-  // A single score of another shape among those of the shape tried leaves it tried.
-  if (alak.egymas >= PontszamAlak::kProba && elotteIllett) return z;
-  alak.egymas = kulcs == 0 ? 0 : kulcs == alak.kulcs ? alak.egymas + 1 : 1;
-  alak.kulcs = kulcs;
-  if (alak.egymas == PontszamAlak::kProba) {
-    Kitolt(alak);
-    alak.friss = true;
-  }
+  alak.Megjegyez(kulcs);
   return z;
 }

@@ -256,9 +256,9 @@ TEST(Sorok, SameScoresWhetherShapesAreTriedOrNot) {
   AdatRekord dx;
   Statusz sx;
   for (int i = 0; i < 100; ++i) Felsorolo::Read(sx, dx, x);
-  EXPECT_GT(dx.alak.szunet, 0);
+  EXPECT_TRUE(dx.alak.Szunetel());
   for (std::size_t i = 100; i < 2 * (PontszamAlak::kSzunet + 100); ++i) Felsorolo::Read(sx, dx, x);
-  EXPECT_GE(dx.alak.egymas, PontszamAlak::kProba);
+  EXPECT_TRUE(dx.alak.Probal());
 }
 
 // One column of another shape (10.00 among two-decimal scores) on every line: the shape is made
@@ -276,8 +276,8 @@ TEST(Sorok, AColumnOfAnotherShapeLeavesTheShapeTried) {
   MemoriaForras m{adat};
   AdatRekord dx;
   EXPECT_EQ(Rekordok(m, dx), vart);
-  EXPECT_GE(dx.alak.egymas, PontszamAlak::kProba);
-  EXPECT_EQ(dx.alak.szunet, 0);
+  EXPECT_TRUE(dx.alak.Probal());
+  EXPECT_FALSE(dx.alak.Szunetel());
 }
 
 // Lines come out the same however the input arrives: a byte at a time, in odd pieces, or whole,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Pontszam.h"
+#include "PontszamAlak.h"
 #include "Referencia.h"
 #include "Szamformatum.h"
 

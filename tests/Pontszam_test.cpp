@@ -1,5 +1,6 @@
 // How a score is read: the greedy grammar, exact rounding to float, and the range limits.
 #include "Pontszam.h"
+#include "PontszamAlak.h"
 
 #include <gtest/gtest.h>
 
@@ -220,10 +221,10 @@ TEST(PontszamAlakja, AfterARunOfOneShapeEveryScoreAgreesWithStrtof) {
             << '"' << token << "\": " << miert;
       };
       for (int i = 0; i <= PontszamAlak::kProba; ++i) olvas(s.alak);  // the last one by the shape
-      EXPECT_GE(alak.egymas, PontszamAlak::kProba) << s.alak << " is not tried";
+      EXPECT_TRUE(alak.Probal()) << s.alak << " is not tried";
       olvas(u);
       olvas(s.alak);
-      EXPECT_GE(alak.egymas, PontszamAlak::kProba) << "one " << u << " ends the run of " << s.alak;
+      EXPECT_TRUE(alak.Probal()) << "one " << u << " ends the run of " << s.alak;
     }
   }
 }

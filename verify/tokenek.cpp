@@ -11,6 +11,7 @@
 #include "Parhuzamos.h"
 #include "Parnazas.h"
 #include "Pontszam.h"
+#include "PontszamAlak.h"
 #include "Tokengyar.h"
 
 int main(int argc, char** argv) {
