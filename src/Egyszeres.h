@@ -17,6 +17,20 @@ inline constexpr int kEltolas = 127;           // the exponent's bias
 inline constexpr int kLegkisebbKitevo = -149;  // the least subnormal is 2^-149
 inline constexpr std::uint32_t kVegtelenBitek = 0x7F800000u;
 
+// What the bits u of a float are, its sign apart.
+inline bool Negativ(std::uint32_t u) {
+  return (u >> 31) != 0;
+}
+inline bool Veges(std::uint32_t u) {
+  return (u & kVegtelenBitek) != kVegtelenBitek;
+}
+inline bool NaN(std::uint32_t u) {  // of the values that are not finite
+  return !Veges(u) && (u & ((1u << kTortBitek) - 1)) != 0;
+}
+inline bool Nulla(std::uint32_t u) {
+  return (u & ~(1u << 31)) == 0;
+}
+
 // A finite, nonzero, positive float as m * 2^k: m < 2^24, and m >= 2^23 unless subnormal.
 struct Binaris {
   std::uint32_t m;

@@ -156,21 +156,14 @@ HatJegy Jegyei(std::uint32_t n) {
   return {szo, 8 - (std::countl_zero(szo ^ 0x3030303030303030u) >> 3)};
 }
 
-}  // namespace
+// A finite, nonzero value b rounded to six significant digits, ties to even: n from 100000 to
+// 999999, the value n * 10^(X - 5).
+struct HatJegyre {
+  std::uint32_t n;
+  int X;
+};
 
-char* Formaz(float x, int kitevoJegyek, char* hova) {
-  const std::uint32_t u = std::bit_cast<std::uint32_t>(x);
-  if ((u >> 31) != 0) *hova++ = '-';
-  if ((u & kVegtelenBitek) == kVegtelenBitek) {
-    std::memcpy(hova, (u & 0x7FFFFFu) == 0 ? "inf" : "nan", 3);
-    return hova + 3;
-  }
-  if ((u & 0x7FFFFFFFu) == 0) {
-    *hova = '0';
-    return hova + 1;
-  }
-  const Binaris b = Bont(u);
-
+HatJegyre Kerekitve(Binaris b) {
   // X is C's own name for the %g exponent: the decimal exponent of the rounded value. For x in
   // [2^e, 2^(e+1)), e = floor(log2 x), floor(e * log10 2) is floor(log10 x) or one less, so the
   // first guess is never too high and at most one too low; the six-digit quotient
@@ -196,6 +189,14 @@ char* Formaz(float x, int kitevoJegyek, char* hova) {
     n = 100000;
     ++X;
   }
+  return {n, X};
+}
+
+// The text of n * 10^(X - 5), as %g writes it: fixed notation for X from -4 to 5, exponent
+// notation otherwise, trailing zeros dropped; exponents get at least kitevoJegyek digits.
+char* Elrendez(HatJegyre h, int kitevoJegyek, char* hova) {
+  const std::uint32_t n = h.n;
+  const int X = h.X;
   const HatJegy j = Jegyei(n);
   const int db = j.db;
 
@@ -229,4 +230,20 @@ char* Formaz(float x, int kitevoJegyek, char* hova) {
   if (a >= 100 || kitevoJegyek >= 3) *hova++ = static_cast<char>('0' + a / 100);
   std::memcpy(hova, kKetJegy + 2 * (a % 100), 2);
   return hova + 2;
+}
+
+}  // namespace
+
+char* Formaz(float x, int kitevoJegyek, char* hova) {
+  const std::uint32_t u = std::bit_cast<std::uint32_t>(x);
+  if (Negativ(u)) *hova++ = '-';
+  if (!Veges(u)) {
+    std::memcpy(hova, NaN(u) ? "nan" : "inf", 3);
+    return hova + 3;
+  }
+  if (Nulla(u)) {
+    *hova = '0';
+    return hova + 1;
+  }
+  return Elrendez(Kerekitve(Bont(u)), kitevoJegyek, hova);
 }
