@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {1}}},
                     SorEset{"A\0B\x80\xFF 2"s, {"A\0B\x80\xFF"s, {2}}}, SorEset{"", {"", {}}},
                     SorEset{" \t\r", {"", {}}}, SorEset{"Csak", {"Csak", {}}}),
-    [](const auto& i) { return TesztNev(i.param.sor, i.index); });
+    [](const auto& i) { return TesztNev(i.param.sor); });
 
 // Every byte but the line feed between a name and a score: whitespace exactly where the C
 // library's isspace says so, in the "C" locale; every other byte (0x08, 0x0E to 0x1F, 0x7F,
@@ -401,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(Osszegek, Osszeg,
                                          OsszegEset{"-3e38 -3e38 1e38", -INFINITY},
                                          OsszegEset{"-0", -0.0f}, OsszegEset{"-0 0", 0.0f},
                                          OsszegEset{"", 0.0f}, OsszegEset{"x 5", 0.0f}),
-                         [](const auto& i) { return TesztNev(i.param.pontok, i.index); });
+                         [](const auto& i) { return TesztNev(i.param.pontok); });
 
 TEST(Felsorolas, WalksEveryLineAndCurrentChangesNothing) {
   MemoriaForras m{"Alfa 5.5 5.75 6.0\nBeta 4.25 5 5.5 5.5\n"};

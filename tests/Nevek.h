@@ -4,14 +4,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <ostream>
 #include <string>
 #include <string_view>
 
-// A test name from a case's text: letters and digits kept, the rest spelled out or dropped, at
-// most 24 characters, and the case's index after it, so that every name is its own.
-inline std::string TesztNev(std::string_view szoveg, std::size_t index) {
+// A test name from a case's text alone: letters and digits kept, the rest spelled out or dropped,
+// at most 24 characters, then a hash of the whole text, so that every name is its own and stays
+// the same when cases are added or moved.
+inline std::string TesztNev(std::string_view szoveg) {
   std::string n;
   for (const char c : szoveg) {
     if (n.size() >= 24) break;
@@ -27,7 +29,11 @@ inline std::string TesztNev(std::string_view szoveg, std::size_t index) {
       n += '_';
     }
   }
-  return (n.empty() ? "ures" : n) + "_" + std::to_string(index);
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (const char c : szoveg) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  char b[12];
+  std::snprintf(b, sizeof b, "_%08X", static_cast<unsigned>(h));
+  return (n.empty() ? "ures" : n) + b;
 }
 
 // The text with bytes outside printable ASCII as \xNN, cut after 40 bytes.

@@ -22,9 +22,9 @@ namespace {
 
 struct Eset {
   std::string token;
-  bool ok;
-  float ertek;        // when ok
-  std::size_t hossz;  // bytes taken, when ok
+  bool ok = false;
+  float ertek = 0;        // when ok
+  std::size_t hossz = 0;  // bytes taken, when ok
 };
 
 void PrintTo(const Eset& e, std::ostream* os) {
@@ -32,7 +32,7 @@ void PrintTo(const Eset& e, std::ostream* os) {
 }
 
 std::string EsetNev(const testing::TestParamInfo<Eset>& i) {
-  return TesztNev(i.param.token, i.index);
+  return TesztNev(i.param.token);
 }
 
 class PontszamOlvasas : public testing::TestWithParam<Eset> {};
@@ -58,50 +58,96 @@ const std::string kHaromFel =
 
 INSTANTIATE_TEST_SUITE_P(
     Nyelvtan, PontszamOlvasas,
-    testing::Values(
-        Eset{"5.5", true, 5.5f, 3}, Eset{"6.0", true, 6.0f, 3}, Eset{"-3", true, -3.0f, 2},
-        Eset{"+2", true, 2.0f, 2}, Eset{".5", true, 0.5f, 2}, Eset{"5.", true, 5.0f, 2},
-        Eset{"007.250", true, 7.25f, 7}, Eset{"1e5", true, 1e5f, 3}, Eset{"1E+2x", true, 100.0f, 4},
-        Eset{"2.5e-1", true, 0.25f, 6}, Eset{"0x10", true, 0.0f, 1},
-        // greedy: the number ends at the first byte that cannot continue it
-        Eset{"1.2.3", true, 1.2f, 3}, Eset{".3", true, 0.3f, 2}, Eset{"2.5-3", true, 2.5f, 3},
-        Eset{"3abc", true, 3.0f, 1}, Eset{"5,5", true, 5.0f, 1}, Eset{"1e5.5", true, 1e5f, 3},
-        Eset{"4\x80", true, 4.0f, 1}, Eset{std::string("9\0", 2), true, 9.0f, 1},
-        // incomplete numbers fail as a whole
-        Eset{"1e", false, 0, 0}, Eset{"2E+", false, 0, 0}, Eset{"1e-x", false, 0, 0},
-        Eset{"1ex", false, 0, 0}, Eset{"", false, 0, 0}, Eset{"x", false, 0, 0},
-        Eset{"-", false, 0, 0}, Eset{"+", false, 0, 0}, Eset{".", false, 0, 0},
-        Eset{"-.", false, 0, 0}, Eset{"+-1", false, 0, 0}, Eset{".e5", false, 0, 0},
-        Eset{"inf", false, 0, 0}, Eset{"nan", false, 0, 0}, Eset{",5", false, 0, 0}),
+    testing::Values(Eset{.token = "5.5", .ok = true, .ertek = 5.5f, .hossz = 3},
+                    Eset{.token = "6.0", .ok = true, .ertek = 6.0f, .hossz = 3},
+                    Eset{.token = "-3", .ok = true, .ertek = -3.0f, .hossz = 2},
+                    Eset{.token = "+2", .ok = true, .ertek = 2.0f, .hossz = 2},
+                    Eset{.token = ".5", .ok = true, .ertek = 0.5f, .hossz = 2},
+                    Eset{.token = "5.", .ok = true, .ertek = 5.0f, .hossz = 2},
+                    Eset{.token = "007.250", .ok = true, .ertek = 7.25f, .hossz = 7},
+                    Eset{.token = "1e5", .ok = true, .ertek = 1e5f, .hossz = 3},
+                    Eset{.token = "1E+2x", .ok = true, .ertek = 100.0f, .hossz = 4},
+                    Eset{.token = "2.5e-1", .ok = true, .ertek = 0.25f, .hossz = 6},
+                    Eset{.token = "0x10", .ok = true, .ertek = 0.0f, .hossz = 1},
+                    // greedy: the number ends at the first byte that cannot continue it
+                    Eset{.token = "1.2.3", .ok = true, .ertek = 1.2f, .hossz = 3},
+                    Eset{.token = ".3", .ok = true, .ertek = 0.3f, .hossz = 2},
+                    Eset{.token = "2.5-3", .ok = true, .ertek = 2.5f, .hossz = 3},
+                    Eset{.token = "3abc", .ok = true, .ertek = 3.0f, .hossz = 1},
+                    Eset{.token = "5,5", .ok = true, .ertek = 5.0f, .hossz = 1},
+                    Eset{.token = "1e5.5", .ok = true, .ertek = 1e5f, .hossz = 3},
+                    Eset{.token = "4\x80", .ok = true, .ertek = 4.0f, .hossz = 1},
+                    Eset{.token = std::string("9\0", 2), .ok = true, .ertek = 9.0f, .hossz = 1},
+                    // incomplete numbers fail as a whole
+                    Eset{.token = "1e"}, Eset{.token = "2E+"}, Eset{.token = "1e-x"},
+                    Eset{.token = "1ex"}, Eset{.token = ""}, Eset{.token = "x"}, Eset{.token = "-"},
+                    Eset{.token = "+"}, Eset{.token = "."}, Eset{.token = "-."},
+                    Eset{.token = "+-1"}, Eset{.token = ".e5"}, Eset{.token = "inf"},
+                    Eset{.token = "nan"}, Eset{.token = ",5"}),
     EsetNev);
 
 INSTANTIATE_TEST_SUITE_P(
     Tartomany, PontszamOlvasas,
     testing::Values(
-        Eset{"1e50", false, 0, 0}, Eset{"-1e50", false, 0, 0},
-        Eset{"1e99999999999999999999999", false, 0, 0}, Eset{"3.4028235e38", true, FLT_MAX, 12},
-        Eset{"3.4028236e38", false, 0, 0},
+        Eset{.token = "1e50"}, Eset{.token = "-1e50"}, Eset{.token = "1e99999999999999999999999"},
+        Eset{.token = "3.4028235e38", .ok = true, .ertek = FLT_MAX, .hossz = 12},
+        Eset{.token = "3.4028236e38"},
         // 2^128 - 2^103 is the halfway point to infinity: it and everything above overflow
-        Eset{"340282356779733661637539395458142568448", false, 0, 0},
-        Eset{"340282356779733661637539395458142568447.999", true, FLT_MAX, 43},
-        Eset{"1e-46", true, 0.0f, 5}, Eset{"-1e-46", true, -0.0f, 6},
-        Eset{"1e-99999999999999999999999", true, 0.0f, 26}, Eset{"0e999999999", true, 0.0f, 11},
-        Eset{"-0", true, -0.0f, 2}, Eset{"1e-45", true, 0x1p-149f, 5},
-        Eset{"1.17549435e-38", true, FLT_MIN, 14},
-        Eset{"1.1754942e-38", true, 0x0.fffffep-126f, 13},
+        Eset{.token = "340282356779733661637539395458142568448"},
+        Eset{.token = "340282356779733661637539395458142568447.999",
+             .ok = true,
+             .ertek = FLT_MAX,
+             .hossz = 43},
+        Eset{.token = "1e-46", .ok = true, .ertek = 0.0f, .hossz = 5},
+        Eset{.token = "-1e-46", .ok = true, .ertek = -0.0f, .hossz = 6},
+        Eset{.token = "1e-99999999999999999999999", .ok = true, .ertek = 0.0f, .hossz = 26},
+        Eset{.token = "0e999999999", .ok = true, .ertek = 0.0f, .hossz = 11},
+        Eset{.token = "-0", .ok = true, .ertek = -0.0f, .hossz = 2},
+        Eset{.token = "1e-45", .ok = true, .ertek = 0x1p-149f, .hossz = 5},
+        Eset{.token = "1.17549435e-38", .ok = true, .ertek = FLT_MIN, .hossz = 14},
+        Eset{.token = "1.1754942e-38", .ok = true, .ertek = 0x0.fffffep-126f, .hossz = 13},
         // ties go to even, also far below the fast path's reach
-        Eset{kFel + "e-46", true, 0.0f, kFel.size() + 4},
-        Eset{kFel + "0000000001e-46", true, 0x1p-149f, kFel.size() + 14},
-        Eset{kFel.substr(0, kFel.size() - 1) + "49999e-46", true, 0.0f, kFel.size() + 8},
-        Eset{kHaromFel + "e-45", true, 0x1p-148f, kHaromFel.size() + 4},
-        Eset{"-" + kHaromFel + "e-45", true, -0x1p-148f, kHaromFel.size() + 5},
-        Eset{"16777217", true, 16777216.0f, 8}, Eset{"16777219", true, 16777220.0f, 8},
-        Eset{"16777217.000000000000000000000000000000000000000000000001", true, 16777218.0f, 57},
-        Eset{"1.000000059604644775390625", true, 1.0f, 26},
-        Eset{"1.000000059604644775390625" + std::string(500, '0') + "1", true, 0x1.000002p0f, 527},
-        Eset{"0." + std::string(300, '0') + "1e301", true, 1.0f, 307},
-        Eset{"1" + std::string(300, '0') + "e-300", true, 1.0f, 306}, Eset{"0.1", true, 0.1f, 3},
-        Eset{"123456789012345678901234567890", true, 1.2345679e29f, 30}),
+        Eset{.token = kFel + "e-46", .ok = true, .ertek = 0.0f, .hossz = kFel.size() + 4},
+        Eset{.token = kFel + "0000000001e-46",
+             .ok = true,
+             .ertek = 0x1p-149f,
+             .hossz = kFel.size() + 14},
+        Eset{.token = kFel.substr(0, kFel.size() - 1) + "49999e-46",
+             .ok = true,
+             .ertek = 0.0f,
+             .hossz = kFel.size() + 8},
+        Eset{.token = kHaromFel + "e-45",
+             .ok = true,
+             .ertek = 0x1p-148f,
+             .hossz = kHaromFel.size() + 4},
+        Eset{.token = "-" + kHaromFel + "e-45",
+             .ok = true,
+             .ertek = -0x1p-148f,
+             .hossz = kHaromFel.size() + 5},
+        Eset{.token = "16777217", .ok = true, .ertek = 16777216.0f, .hossz = 8},
+        Eset{.token = "16777219", .ok = true, .ertek = 16777220.0f, .hossz = 8},
+        Eset{.token = "16777217.000000000000000000000000000000000000000000000001",
+             .ok = true,
+             .ertek = 16777218.0f,
+             .hossz = 57},
+        Eset{.token = "1.000000059604644775390625", .ok = true, .ertek = 1.0f, .hossz = 26},
+        Eset{.token = "1.000000059604644775390625" + std::string(500, '0') + "1",
+             .ok = true,
+             .ertek = 0x1.000002p0f,
+             .hossz = 527},
+        Eset{.token = "0." + std::string(300, '0') + "1e301",
+             .ok = true,
+             .ertek = 1.0f,
+             .hossz = 307},
+        Eset{.token = "1" + std::string(300, '0') + "e-300",
+             .ok = true,
+             .ertek = 1.0f,
+             .hossz = 306},
+        Eset{.token = "0.1", .ok = true, .ertek = 0.1f, .hossz = 3},
+        Eset{.token = "123456789012345678901234567890",
+             .ok = true,
+             .ertek = 1.2345679e29f,
+             .hossz = 30}),
     EsetNev);
 
 // Where one way of converting hands over to another, each side of the seam, checked against

@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -32,7 +33,11 @@ void PrintTo(const Eset& e, std::ostream* os) {
 }
 
 std::string EsetNev(const testing::TestParamInfo<Eset>& i) {
-  return TesztNev(i.param.harom, i.index);
+  // The text, and the float's bits, as floats that round alike are written alike.
+  char b[16];
+  std::snprintf(b, sizeof b, " %08X",
+                static_cast<unsigned>(std::bit_cast<std::uint32_t>(i.param.x)));
+  return TesztNev(i.param.harom + std::string(b));
 }
 
 class SzamFormatum : public testing::TestWithParam<Eset> {};
