@@ -49,7 +49,7 @@ void OlvasasEsOsszegzes(benchmark::State& state) {
     AdatRekord dx;
     Statusz sx;
     float osszeg = 0;
-    for (Felsorolo::Read(sx, dx, x); sx == norm; Felsorolo::Read(sx, dx, x)) {
+    for (Felsorolo::Read(sx, dx, x); sx == Statusz::norm; Felsorolo::Read(sx, dx, x)) {
       for (float z : dx.Bp) osszeg += z;
     }
     benchmark::DoNotOptimize(osszeg);

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
     std::size_t db = 0;
     for (Statusz sx;;) {
       Felsorolo::Read(sx, dx, x);
-      if (sx == abnorm) break;
+      if (sx == Statusz::abnorm) break;
       Ellenoriz(db < nevek.size() && dx.nev == nevek[db]);
       ++db;
     }

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   std::size_t sorok = 0;
   for (Statusz sx;;) {
     Felsorolo::Read(sx, dx, x);
-    if (sx == abnorm) break;
+    if (sx == Statusz::abnorm) break;
     ++sorok;
     Ellenoriz(!dx.nev.empty());
     for (char c : dx.nev) Ellenoriz(!Ures(c));

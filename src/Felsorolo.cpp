@@ -111,10 +111,10 @@ void Felsorolo::Zar() {
 void Felsorolo::Read(Statusz& sx, AdatRekord& dx, Bemenet& x) {
   std::string_view sor;
   if (!x.Sor(sor)) {
-    sx = abnorm;
+    sx = Statusz::abnorm;
     return;
   }
-  sx = norm;
+  sx = Statusz::norm;
   SorRekordja(sor, dx);
 }
 
@@ -143,7 +143,7 @@ void Felsorolo::First() {
 
 void Felsorolo::Next() {
   if (elfogyott) {
-    sf = abnorm;
+    sf = Statusz::abnorm;
     return;
   }
   Read(sf, df, f);

@@ -19,7 +19,7 @@ constexpr bool Ures(char c) {
 }
 
 // The status of the last read: norm after a line was read, abnorm once no further line could be.
-enum Statusz { norm, abnorm };
+enum class Statusz { norm, abnorm };
 
 // One line of the data file: the competitor's name and the scores in the order of the line.
 // alak is the shape of the last score read into the record, the reader's first guess for the
@@ -67,14 +67,14 @@ class Felsorolo {
   // tell it from the end, and the report decides how the program ends.
   void First();
   void Next();
-  bool End() const { return sf == abnorm; }
+  bool End() const { return sf == Statusz::abnorm; }
   Versenyzo Current() const;
   bool Hibas() const { return f.Hibas(); }
   bool Elfogyott() const { return elfogyott || f.Elfogyott(); }
 
  protected:
   Bemenet f;
-  Statusz sf = abnorm;
+  Statusz sf = Statusz::abnorm;
   AdatRekord df;
   bool elfogyott = false;  // the record's room could not be had
 };

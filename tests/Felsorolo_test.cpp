@@ -40,7 +40,7 @@ std::vector<Sor> Rekordok(MemoriaForras& m, AdatRekord& dx) {
   std::vector<Sor> ki;
   for (Statusz sx;;) {
     Felsorolo::Read(sx, dx, x);
-    if (sx == abnorm) break;
+    if (sx == Statusz::abnorm) break;
     ki.push_back({dx.nev, dx.Bp});
   }
   return ki;
@@ -215,10 +215,10 @@ TEST(Sorok, AbnormStaysAbnorm) {
   AdatRekord dx;
   Statusz sx;
   Felsorolo::Read(sx, dx, x);
-  ASSERT_EQ(sx, norm);
+  ASSERT_EQ(sx, Statusz::norm);
   for (int i = 0; i < 3; ++i) {
     Felsorolo::Read(sx, dx, x);
-    EXPECT_EQ(sx, abnorm);
+    EXPECT_EQ(sx, Statusz::abnorm);
     EXPECT_EQ(dx.nev, "A");  // the last record stays as it was
   }
   EXPECT_FALSE(x.Hibas());
@@ -316,11 +316,11 @@ TEST(Sorok, ReadErrorIsNotTheEndOfTheData) {
   Statusz sx;
   Felsorolo::Read(sx, dx, x);
   Felsorolo::Read(sx, dx, x);
-  EXPECT_EQ(sx, norm);
+  EXPECT_EQ(sx, Statusz::norm);
   EXPECT_EQ(dx.nev, "B");
   EXPECT_FALSE(x.Hibas());
   Felsorolo::Read(sx, dx, x);  // the unfinished line C is lost with the error
-  EXPECT_EQ(sx, abnorm);
+  EXPECT_EQ(sx, Statusz::abnorm);
   EXPECT_TRUE(x.Hibas());
 }
 

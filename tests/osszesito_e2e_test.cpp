@@ -286,9 +286,9 @@ INSTANTIATE_TEST_SUITE_P(Sigpipe, ElmenoOlvaso, testing::Values(false, true),
                          [](const auto& i) { return i.param ? "Ignored" : "Default"; });
 
 // The system's calls failing as the system makes them fail, one call at a time (the rules of
-// tests/tamogatas/Rendszerhiba.cpp): an interrupted call is made again, a call that would block or fails
-// otherwise is an error, a short write is followed by the rest, and standard output's close is
-// checked once anything went to it.
+// tests/tamogatas/Rendszerhiba.cpp): an interrupted call is made again, a call that would block or
+// fails otherwise is an error, a short write is followed by the rest, and standard output's close
+// is checked once anything went to it.
 struct RendszerEset {
   const char* nev;
   const char* hibak;  // RENDSZERHIBA

@@ -23,7 +23,7 @@ std::size_t Visszaolvasas::Ellenoriz(std::string_view blokk, const std::vector<I
     Statusz s;
     Felsorolo::Read(s, rekord, be);
     const IrtSor& v = sorok[i];
-    if (s != norm || rekord.nev != blokk.substr(v.nevEleje, v.nevHossz) ||
+    if (s != Statusz::norm || rekord.nev != blokk.substr(v.nevEleje, v.nevHossz) ||
         rekord.Bp.size() != v.pontok)
       return i;
   }
