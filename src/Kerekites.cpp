@@ -148,28 +148,32 @@ bool SzabvanyErtek(const char* p, const char* vege, std::int64_t q, float& z) {
 // The ways past the first three, where those cannot tell or do not apply: the wide products for
 // both ends of [w, w + 1) when digits were left out, then the standard library where those are
 // in doubt too. Out of line, so that the common ways keep few registers and no stack frame.
-[[gnu::noinline]] bool Szelesen(const Tizedes& t, float& z) {
+// The decimal value's parts come in registers, as they are at hand in the scanner.
+[[gnu::noinline]] Kerekitett Szelesen(std::uint64_t w, std::int64_t q, bool csonka, bool negativ,
+                                      const char* eleje, const char* vege) {
   std::uint32_t u, u2;
-  if (!SzelesSzorzattal(t.w, t.q, u) ||
-      (t.csonka && (!SzelesSzorzattal(t.w + 1, t.q, u2) || u2 != u)))
-    return SzabvanyErtek(t.eleje, t.vege, t.q, z);
-  if (u == kVegtelenBitek) return false;
-  z = Elojellel(std::bit_cast<float>(u), t.negativ);
-  return true;
+  if (!SzelesSzorzattal(w, q, u) || (csonka && (!SzelesSzorzattal(w + 1, q, u2) || u2 != u))) {
+    Kerekitett k;
+    k.veges = SzabvanyErtek(eleje, vege, q, k.ertek);
+    return k;
+  }
+  if (u == kVegtelenBitek) return {};
+  return {Elojellel(std::bit_cast<float>(u), negativ), true};
 }
 
 }  // namespace
 
-bool Kerekit(const Tizedes& t, float& z) {
+Kerekitett Kerekit(const Tizedes& t) {
   float ertek = 0.0f;  // zero digits are zero, whatever the power
   if (t.w != 0 &&
       (t.csonka || !(FloatMuvelettel(t.w, t.q, ertek) || DoubleMuvelettel(t.w, t.q, ertek)))) {
-    if (t.q >= 0 || t.q < -kReciprokMax) return Szelesen(t, z);
+    if (t.q >= 0 || t.q < -kReciprokMax)
+      return Szelesen(t.w, t.q, t.csonka, t.negativ, t.eleje, t.vege);
     const int p = static_cast<int>(-t.q);
     const std::uint32_t u = EgySzorzattal(t.w, p);
-    if (u == kKetes || (t.csonka && EgySzorzattal(t.w + 1, p) != u)) return Szelesen(t, z);
+    if (u == kKetes || (t.csonka && EgySzorzattal(t.w + 1, p) != u))
+      return Szelesen(t.w, t.q, t.csonka, t.negativ, t.eleje, t.vege);
     ertek = std::bit_cast<float>(u);  // finite: below 10^19 * 10^-1
   }
-  z = Elojellel(ertek, t.negativ);
-  return true;
+  return {Elojellel(ertek, t.negativ), true};
 }

@@ -23,6 +23,11 @@ struct Tizedes {
   const char* vege = nullptr;
 };
 
-// The float nearest to t, with its sign (a zero keeps it); false when it is beyond the float
-// range.
-bool Kerekit(const Tizedes& t, float& z);
+// A value rounded: the float nearest to it, with its sign (a zero keeps it), when it is within the
+// float range (veges); small enough to come back in a register.
+struct Kerekitett {
+  float ertek = 0;
+  bool veges = false;
+};
+
+Kerekitett Kerekit(const Tizedes& t);

@@ -144,11 +144,10 @@ Jegygyujto Ertekesek(const char* a, const char* b, const char* c, const char* d)
     tizes += negativ ? -kitevo : kitevo;
   }
 
-  float z;
-  if (!Kerekit({.w = w, .q = tizes, .csonka = csonka, .negativ = *p == '-', .eleje = p, .vege = q},
-               z))
-    return {};
-  return {q, z};
+  const Kerekitett k =
+      Kerekit({.w = w, .q = tizes, .csonka = csonka, .negativ = *p == '-', .eleje = p, .vege = q});
+  if (!k.veges) return {};
+  return {q, k.ertek};
 }
 
 // Any score whose digits go on at q, where the words read so far filled up: eddig holds the

@@ -55,14 +55,14 @@ TEST(Kerekites, EveryWayAtItsBoundsAsStrtofReadsTheValue) {
         if (w == 0) w = 1;
         const bool csonka = g() % 3 == 0, negativ = g() % 2 == 0;
         const Irott v = Ir(w, q, csonka, negativ);
-        float z = 0;
-        const bool ok = Kerekit({.w = w,
-                                 .q = q,
-                                 .csonka = csonka,
-                                 .negativ = negativ,
-                                 .eleje = v.szoveg.data(),
-                                 .vege = v.szoveg.data() + v.szoveg.size()},
-                                z);
+        const Kerekitett k = Kerekit({.w = w,
+                                      .q = q,
+                                      .csonka = csonka,
+                                      .negativ = negativ,
+                                      .eleje = v.szoveg.data(),
+                                      .vege = v.szoveg.data() + v.szoveg.size()});
+        const bool ok = k.veges;
+        const float z = k.ertek;
         ASSERT_EQ(ok, std::isfinite(v.ertek)) << v.szoveg;
         if (ok) {
           ASSERT_EQ(std::bit_cast<std::uint32_t>(z), std::bit_cast<std::uint32_t>(v.ertek))
@@ -78,11 +78,10 @@ TEST(Kerekites, EveryWayAtItsBoundsAsStrtofReadsTheValue) {
 // Zero digits are zero at any power, with the sign they were written with.
 TEST(Kerekites, ZeroDigitsAreASignedZero) {
   for (const std::int64_t q : {std::int64_t{-400}, std::int64_t{0}, std::int64_t{400}}) {
-    float z = 1;
-    ASSERT_TRUE(Kerekit({.w = 0, .q = q, .negativ = true}, z));
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(z), 0x80000000u) << q;
-    ASSERT_TRUE(Kerekit({.w = 0, .q = q}, z));
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(z), 0u) << q;
+    const Kerekitett m = Kerekit({.w = 0, .q = q, .negativ = true}), p = Kerekit({.w = 0, .q = q});
+    ASSERT_TRUE(m.veges && p.veges) << q;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(m.ertek), 0x80000000u) << q;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(p.ertek), 0u) << q;
   }
 }
 

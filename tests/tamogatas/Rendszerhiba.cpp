@@ -100,6 +100,17 @@ __attribute__((constructor)) void Beolvas() {
   }
 }
 
+// The call the rule s decides: it fails with the rule's errno, or hiv makes it with at most the
+// rule's bytes.
+template <class Hiv>
+ssize_t Eldontve(const Szabaly& s, size_t n, Hiv hiv) {
+  if (s.hibakod != 0) {
+    errno = s.hibakod;
+    return -1;
+  }
+  return hiv(n < s.legfeljebb ? n : s.legfeljebb);
+}
+
 }  // namespace
 
 extern "C" {
@@ -108,41 +119,32 @@ ssize_t read(int fd, void* b, size_t n) {
   static const auto valodi = Valodi<ssize_t (*)(int, void*, size_t)>("read");
   const Szabaly* s = Dont(Hivas::olvas, fd);
   if (s == nullptr) return valodi(fd, b, n);
-  if (s->hibakod != 0) {
-    errno = s->hibakod;
-    return -1;
-  }
-  return valodi(fd, b, n < s->legfeljebb ? n : s->legfeljebb);
+  return Eldontve(*s, n, [&](size_t k) { return valodi(fd, b, k); });
 }
 
 ssize_t write(int fd, const void* b, size_t n) {
   static const auto valodi = Valodi<ssize_t (*)(int, const void*, size_t)>("write");
   const Szabaly* s = Dont(Hivas::ir, fd);
   if (s == nullptr) return valodi(fd, b, n);
-  if (s->hibakod != 0) {
-    errno = s->hibakod;
-    return -1;
-  }
-  return valodi(fd, b, n < s->legfeljebb ? n : s->legfeljebb);
+  return Eldontve(*s, n, [&](size_t k) { return valodi(fd, b, k); });
 }
 
 ssize_t writev(int fd, const iovec* v, int db) {
   static const auto valodi = Valodi<ssize_t (*)(int, const iovec*, int)>("writev");
   const Szabaly* s = Dont(Hivas::ir, fd);
   if (s == nullptr) return valodi(fd, v, db);
-  if (s->hibakod != 0) {
-    errno = s->hibakod;
-    return -1;
-  }
-  // The same pieces, cut after the first legfeljebb bytes.
-  iovec rovid[16];
-  int n = 0;
-  for (size_t marad = s->legfeljebb; n < db && n < 16 && marad > 0; ++n) {
-    rovid[n] = v[n];
-    if (rovid[n].iov_len > marad) rovid[n].iov_len = marad;
-    marad -= rovid[n].iov_len;
-  }
-  return valodi(fd, rovid, n);
+  size_t osszes = 0;
+  for (int i = 0; i < db; ++i) osszes += v[i].iov_len;
+  return Eldontve(*s, osszes, [&](size_t k) {  // the same pieces, cut after k bytes
+    iovec rovid[16];
+    int n = 0;
+    for (size_t marad = k; n < db && n < 16 && marad > 0; ++n) {
+      rovid[n] = v[n];
+      if (rovid[n].iov_len > marad) rovid[n].iov_len = marad;
+      marad -= rovid[n].iov_len;
+    }
+    return valodi(fd, rovid, n);
+  });
 }
 
 int close(int fd) {
