@@ -97,28 +97,9 @@ void Pontszamai(const char* p, const char* const vege, AdatRekord& dx, Olvas olv
   Pontszamok(p, vege, olvas, [&dx](float z) { dx.Bp.push_back(z); });
 }
 
-}  // namespace
-
-void Felsorolo::Nyit() {
-  if (!f.Nyit("adat.txt")) Kilep(Hiba::hibasFajl);
-  elfogyott = !Elore(df);
-}
-
-void Felsorolo::Zar() {
-  f.Zar();
-}
-
-void Felsorolo::Read(Statusz& sx, AdatRekord& dx, Bemenet& x) {
-  std::string_view sor;
-  if (!x.Sor(sor)) {
-    sx = Statusz::abnorm;
-    return;
-  }
-  sx = Statusz::norm;
-  SorRekordja(sor, dx);
-}
-
-void SorRekordja(std::string_view sor, AdatRekord& dx) {
+// The record of a line, inline in the report's loop: a call for every line costs a few percent
+// on short lines.
+[[gnu::always_inline]] inline void Feltolt(std::string_view sor, AdatRekord& dx) {
   // The memory an unusually long line left in the record is given back before this line takes
   // its own: a long name followed by a long list of scores never holds both.
   if (dx.nev.capacity() > kNagy) std::string().swap(dx.nev);
@@ -137,6 +118,36 @@ void SorRekordja(std::string_view sor, AdatRekord& dx) {
   }
 }
 
+// Read, inline where the enumerator reads.
+[[gnu::always_inline]] inline void Olvas(Statusz& sx, AdatRekord& dx, Bemenet& x) {
+  std::string_view sor;
+  if (!x.Sor(sor)) {
+    sx = Statusz::abnorm;
+    return;
+  }
+  sx = Statusz::norm;
+  Feltolt(sor, dx);
+}
+
+}  // namespace
+
+void Felsorolo::Nyit() {
+  if (!f.Nyit("adat.txt")) Kilep(Hiba::hibasFajl);
+  elfogyott = !Elore(df);
+}
+
+void Felsorolo::Zar() {
+  f.Zar();
+}
+
+void Felsorolo::Read(Statusz& sx, AdatRekord& dx, Bemenet& x) {
+  Olvas(sx, dx, x);
+}
+
+void SorRekordja(std::string_view sor, AdatRekord& dx) {
+  Feltolt(sor, dx);
+}
+
 void Felsorolo::First() {
   Next();
 }
@@ -146,7 +157,7 @@ void Felsorolo::Next() {
     sf = Statusz::abnorm;
     return;
   }
-  Read(sf, df, f);
+  Olvas(sf, df, f);
 }
 
 Versenyzo Felsorolo::Current() const {
