@@ -133,7 +133,10 @@ void Pontszamai(const char* p, const char* const vege, AdatRekord& dx, Olvas olv
 
 void Felsorolo::Nyit() {
   if (!f.Nyit("adat.txt")) Kilep(Hiba::hibasFajl);
-  elfogyott = !Elore(df);
+  if (!Elore(df)) {  // closed again, the data reads as ended from the first line on
+    elfogyott = true;
+    f.Zar();
+  }
 }
 
 void Felsorolo::Zar() {
@@ -153,10 +156,6 @@ void Felsorolo::First() {
 }
 
 void Felsorolo::Next() {
-  if (elfogyott) {
-    sf = Statusz::abnorm;
-    return;
-  }
   Olvas(sf, df, f);
 }
 

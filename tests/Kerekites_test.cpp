@@ -11,6 +11,8 @@
 #include <random>
 #include <string>
 
+#include "Felezo.h"
+
 namespace {
 
 // w * 10^q, plus "49" after w's digits when csonka, as text and as strtof reads it.
@@ -25,16 +27,10 @@ Irott Ir(std::uint64_t w, std::int64_t q, bool csonka, bool negativ) {
   return {s, std::strtof(s.c_str(), nullptr)};
 }
 
-// The w nearest to w itself whose w * 10^q is a float's midpoint: the float nearest to w * 10^q
-// and the one above it, halved, over 10^q. Where a way is used past its bound, values this close
-// to a midpoint round twice.
+// The w nearest to w itself whose w * 10^q is a float's midpoint, or w where there is none that
+// w can hold.
 std::uint64_t Felezohoz(std::uint64_t w, std::int64_t q) {
-  const long double tiz = std::pow(10.0L, static_cast<long double>(q));
-  const auto f = static_cast<float>(static_cast<long double>(w) * tiz);
-  if (!std::isfinite(f) || f == 0) return w;
-  const long double felezo =
-      (static_cast<long double>(f) + static_cast<long double>(std::nextafter(f, INFINITY))) / 2;
-  const long double u = std::round(felezo / tiz);
+  const long double u = FelezoW(static_cast<long double>(w), static_cast<int>(q));
   return u >= 1 && u < 1e19L ? static_cast<std::uint64_t>(u) : w;
 }
 

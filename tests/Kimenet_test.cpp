@@ -79,7 +79,7 @@ TEST(Kimenet, NothingWrittenIsNeverClosed) {
 }
 
 // A line of n bytes built in the room Hely gives, its line feed last; the bytes it becomes.
-std::string Epit(Kimenet& k, std::size_t n, char c) {
+std::string SortEpit(Kimenet& k, std::size_t n, char c) {
   char* const p = k.Hely(n);
   // The room is inside the report's own: past it the sanitizers or this check see it.
   EXPECT_LE(p + n + (kSorvegCr ? 1 : 0), reinterpret_cast<char*>(&k) + sizeof(Kimenet)) << n;
@@ -100,9 +100,9 @@ TEST(KimenetGyujtve, RoomForEveryLineWhateverIsLeft) {
       if (maradt == 0 || elso < 2 || elso >= Kimenet::kGyujto) continue;
       TesztCel c;
       auto k = std::make_unique<Kimenet>(c.Cel(), true);
-      std::string vart = Epit(*k, elso, 'a');
-      vart += Epit(*k, kert, 'b');
-      vart += Epit(*k, 2, 'c');
+      std::string vart = SortEpit(*k, elso, 'a');
+      vart += SortEpit(*k, kert, 'b');
+      vart += SortEpit(*k, 2, 'c');
       EXPECT_TRUE(k->Zar());
       EXPECT_EQ(c.kapott, vart) << kert << " bytes asked, " << maradt << " left";
     }

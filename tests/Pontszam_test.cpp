@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Felezo.h"
 #include "Nevek.h"
 #include "Osszevetes.h"
 #include "Parnazas.h"
@@ -405,12 +406,8 @@ TEST(PontszamHatarok, EachWayAtItsBoundNearAMidpoint) {
         // A float near w * 10^q for w in the range; the midpoint above it, as w at this q.
         const long double hely =
             h.also + (h.felso - h.also) * static_cast<long double>(g() % 1000) / 1000;
-        const float f = static_cast<float>(hely * std::pow(10.0L, q));
-        if (!std::isfinite(f) || f == 0) continue;
-        const long double felezo =
-            (static_cast<long double>(f) + static_cast<long double>(std::nextafter(f, INFINITY))) /
-            2;
-        const long double w = std::round(felezo / std::pow(10.0L, q));
+        const long double w = FelezoW(hely, q);
+        if (w == 0) continue;
         for (const long double d : {-1.0L, 0.0L, 1.0L}) {
           char b[64];
           std::snprintf(b, sizeof b, "%.0Lfe%d", w + d, q);

@@ -32,32 +32,31 @@ foreach(kell "Hibas fajl" "Irasi hiba" "Nincs eleg memoria" "osszesito-elokeszit
     message(FATAL_ERROR "OLVASSEL.txt does not tell of ${kell}")
   endif()
 endforeach()
-# The sample data file, in the zip as a user finds it, reports its accented names with CR LF.
-execute_process(COMMAND ${EMULATOR} ${MUNKA}/ki/osszesito.exe WORKING_DIRECTORY ${MUNKA}/ki
-                OUTPUT_FILE ${MUNKA}/jelentes RESULT_VARIABLE r)
-file(READ ${MUNKA}/jelentes kapott HEX)
-# "Kovács : 18.5", "Éva : 28.25", "Ödön : 20.25", "Szőke : 6", CR LF.
-set(vart
-    "4b6f76c3a16373203a2031382e350d0ac3897661203a2032382e32350d0ac39664c3b66e203a2032"
-    "302e32350d0a537ac5916b65203a20360d0a")
-string(REPLACE ";" "" vart "${vart}")
-if(NOT r EQUAL 0 OR NOT kapott STREQUAL vart)
-  message(FATAL_ERROR "the zip's program wrote ${kapott}, status ${r}; expected ${vart}")
-endif()
-# The zip's preparer makes the data file of a spreadsheet's export, and its report reads it.
+# Runs the zip's report in konyvtar: it must end with status 0 and write the bytes given in hex
+# (ARGN, in pieces); elotte is the status of what ran before it there, 0 too.
+function(JelentesEgyezik konyvtar mi elotte)
+  execute_process(COMMAND ${EMULATOR} ${MUNKA}/ki/osszesito.exe WORKING_DIRECTORY ${konyvtar}
+                  OUTPUT_FILE ${konyvtar}.jelentes RESULT_VARIABLE r)
+  file(READ ${konyvtar}.jelentes kapott HEX)
+  string(REPLACE ";" "" vart "${ARGN}")
+  if(NOT elotte EQUAL 0 OR NOT r EQUAL 0 OR NOT kapott STREQUAL vart)
+    message(FATAL_ERROR "${mi}: the report is ${kapott}, status ${r} (before it ${elotte}); "
+                        "expected ${vart}")
+  endif()
+endfunction()
+
+# The sample data file, in the zip as a user finds it, reports its accented names with CR LF:
+# "Kovács : 18.5", "Éva : 28.25", "Ödön : 20.25", "Szőke : 6".
+JelentesEgyezik(${MUNKA}/ki "the zip's sample" 0
+  "4b6f76c3a16373203a2031382e350d0ac3897661203a2032382e32350d0ac39664c3b66e203a2032"
+  "302e32350d0a537ac5916b65203a20360d0a")
+# The zip's preparer makes the data file of a spreadsheet's export, and its report reads it:
+# "Kovács Anna : 18.5", "Team 2 : 11", "Érdi Ágnes : 28.25", each name joined by U+00A0, CR LF.
 file(MAKE_DIRECTORY ${MUNKA}/export)
 file(COPY ${FORRAS}/examples/eredmenyek.csv DESTINATION ${MUNKA}/export)
 execute_process(COMMAND ${EMULATOR} ${MUNKA}/ki/osszesito-elokeszito.exe eredmenyek.csv
                 WORKING_DIRECTORY ${MUNKA}/export RESULT_VARIABLE r ERROR_QUIET)
-execute_process(COMMAND ${EMULATOR} ${MUNKA}/ki/osszesito.exe WORKING_DIRECTORY ${MUNKA}/export
-                OUTPUT_FILE ${MUNKA}/jelentes2)
-file(READ ${MUNKA}/jelentes2 kapott HEX)
-# "Kovács Anna : 18.5", "Team 2 : 11", "Érdi Ágnes : 28.25", each name joined by U+00A0, CR LF.
-set(vart
-    "4b6f76c3a16373c2a0416e6e61203a2031382e350d0a5465616dc2a032203a2031310d0ac3897264"
-    "69c2a0c381676e6573203a2032382e32350d0a")
-string(REPLACE ";" "" vart "${vart}")
-if(NOT r EQUAL 0 OR NOT kapott STREQUAL vart)
-  message(FATAL_ERROR "after the zip's preparer the report is ${kapott}, status ${r}; expected ${vart}")
-endif()
+JelentesEgyezik(${MUNKA}/export "after the zip's preparer" ${r}
+  "4b6f76c3a16373c2a0416e6e61203a2031382e350d0a5465616dc2a032203a2031310d0ac3897264"
+  "69c2a0c381676e6573203a2032382e32350d0a")
 message(STATUS "ok: ${zip}")
