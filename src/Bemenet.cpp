@@ -35,7 +35,7 @@ void Bemenet::Zar() {
   if (fd >= 0) AdatfajlZar(fd);
   fd = -1;
   nyitva = false;
-  vege = hiba = elfogyott = false;
+  kiolvasva = hiba = elfogyott = false;
   eleje = keresett = teli = 0;
 }
 
@@ -54,7 +54,7 @@ bool Bemenet::Sor(std::string_view& sor) {
     }
     keresett = van;
     if (hiba || elfogyott) return false;
-    if (vege) {
+    if (kiolvasva) {
       if (van == 0) return false;
       puffer[teli] = '\n';  // there is always room: the buffer has kTartalek bytes past meret
       sor = std::string_view(kezd, van);  // the last line, without a line feed
@@ -96,7 +96,7 @@ void Bemenet::Tolt() {
   if (r < 0) {
     hiba = true;
   } else if (r == 0) {
-    vege = true;
+    kiolvasva = true;
   } else {
     teli += static_cast<std::size_t>(r);
   }

@@ -64,7 +64,7 @@ class Bemenet {
   Hivas elott{nullptr, nullptr};
   int fd = -1;
   bool nyitva = false;
-  bool vege = false;
+  bool kiolvasva = false;  // the source has told its end
   bool hiba = false;
   bool elfogyott = false;
   using Puffer = std::unique_ptr<char[], void (*)(void*)>;

@@ -46,7 +46,7 @@ std::uint64_t PontNelkul(std::uint64_t x, std::uint64_t nem) {
 
 // The number the first n digits of x spell (n from 1 to 8): moved to the top of the word, the
 // missing digits become leading zeros.
-std::uint64_t Ertek(std::uint64_t x, int n) {
+std::uint64_t ElsoJegyek(std::uint64_t x, int n) {
   return NyolcJegy(x << 8 * (8 - n));
 }
 
@@ -61,11 +61,11 @@ struct Jegygyujto {
   // Takes the first n digits of x (n from 1 to 8).
   void Vesz(std::uint64_t x, int n) {
     if (n <= hely) {
-      w = w * kTiz[n] + Ertek(x, n);
+      w = w * kTiz[n] + ElsoJegyek(x, n);
       hely -= n;
       return;
     }
-    if (hely > 0) w = w * kTiz[hely] + Ertek(x, hely);
+    if (hely > 0) w = w * kTiz[hely] + ElsoJegyek(x, hely);
     const std::uint64_t kimarado = (x >> (8 * hely)) & (~std::uint64_t{0} >> (64 - 8 * (n - hely)));
     csonka |= kimarado != 0;
     kimaradt += n - hely;
@@ -164,11 +164,11 @@ Jegygyujto Ertekesek(const char* a, const char* b, const char* c, const char* d)
     const std::uint64_t nem = NemJegy(x);
     const int n = std::countr_zero(nem) >> 3;
     if (egeszVege == nullptr && PontAz(x, n)) {
-      const int vege = std::countr_zero(nem & (nem - 1)) >> 3;
-      if (vege > 1) g.Vesz(PontNelkul(x, nem), vege - 1);
+      const int hossz = std::countr_zero(nem & (nem - 1)) >> 3;  // x's bytes up to the next flag
+      if (hossz > 1) g.Vesz(PontNelkul(x, nem), hossz - 1);
       egeszVege = q + n;
-      q += vege;
-      if (vege == 8) continue;
+      q += hossz;
+      if (hossz == 8) continue;
       break;
     }
     if (n > 0) g.Vesz(x, n);
@@ -197,13 +197,14 @@ Pontszam TortFolytatva(const char* const p, const char* const q, const std::uint
   const std::uint64_t x2 = Nyolc(q + 8);
   const int n2 = std::countr_zero(NemJegy(x2)) >> 3;
   if (n2 < 8) {
-    return Befejez(p, q + 8 + n2, n2 > 0 ? w * kTiz[n2] + Ertek(x2, n2) : w, false, pont - 7 - n2);
+    return Befejez(p, q + 8 + n2, n2 > 0 ? w * kTiz[n2] + ElsoJegyek(x2, n2) : w, false,
+                   pont - 7 - n2);
   }
   const std::uint64_t x3 = Nyolc(q + 16);
   const int n3 = std::countr_zero(NemJegy(x3)) >> 3;
-  const std::uint64_t w2 = w * 100000000 + Ertek(x2, 8);
+  const std::uint64_t w2 = w * 100000000 + ElsoJegyek(x2, 8);
   if (n3 <= 4) {
-    return Befejez(p, q + 16 + n3, n3 > 0 ? w2 * kTiz[n3] + Ertek(x3, n3) : w2, false,
+    return Befejez(p, q + 16 + n3, n3 > 0 ? w2 * kTiz[n3] + ElsoJegyek(x3, n3) : w2, false,
                    pont - 15 - n3);
   }
   return OlvasTovabb(p, q, w2, 15, q + pont, q + 16);
@@ -225,23 +226,23 @@ template <class Kulonben>
   if (nem != 0) {
     const int pont = std::countr_zero(nem) >> 3;
     const bool vanPont = PontAz(x, pont);
-    const int vege = vanPont ? std::countr_zero(nem & (nem - 1)) >> 3 : pont;
-    const int n = vege - vanPont;
+    const int hossz = vanPont ? std::countr_zero(nem & (nem - 1)) >> 3 : pont;  // x's bytes taken
+    const int n = hossz - vanPont;
     // The byte after the number: still in x, or the next one when the number fills x (a read
     // the caller allows, as the number ends at q + 8 or later). Then it may be a digit.
-    const unsigned zaro = vege < 8 ? static_cast<unsigned>(x >> (8 * vege)) & 0xFF
-                                   : static_cast<unsigned char>(q[8] ^ '0');
+    const unsigned zaro = hossz < 8 ? static_cast<unsigned>(x >> (8 * hossz)) & 0xFF
+                                    : static_cast<unsigned char>(q[8] ^ '0');
     if ((n > 0) & (n < 8)) {
       // Without a point, PontNelkul changes nothing before the first byte that is no digit.
-      const std::uint64_t w = Ertek(PontNelkul(x, nem), n);
-      const int tort = vege - pont - vanPont;              // digits after the point
-      if (zaro < 10) return TortFolytatva(p, q, w, pont);  // only when vege is 8, so n is 7
+      const std::uint64_t w = ElsoJegyek(PontNelkul(x, nem), n);
+      const int tort = hossz - pont - vanPont;             // digits after the point
+      if (zaro < 10) return TortFolytatva(p, q, w, pont);  // only when hossz is 8, so n is 7
       if ((zaro | 0x20) != (('e' ^ '0') | 0x20)) {
         // w < 10^7 < 2^24 and 10^7 < 2^24 are exact floats: one division rounds the value.
-        if (q == p && (zaro ^ '0') <= ' ') kulcs = 9 * pont + vege;
-        return {q + vege, Elojellel(static_cast<float>(w) / kTizF[tort], negativ)};
+        if (q == p && (zaro ^ '0') <= ' ') kulcs = 9 * pont + hossz;
+        return {q + hossz, Elojellel(static_cast<float>(w) / kTizF[tort], negativ)};
       }
-      return Befejez(p, q + vege, w, false, -tort);  // an exponent follows, as in 7.769307e+03
+      return Befejez(p, q + hossz, w, false, -tort);  // an exponent follows, as in 7.769307e+03
     }
   }
   return kulonben();

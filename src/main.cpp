@@ -25,10 +25,10 @@ namespace {
 // as one piece; a long name is written from the record with the rest of its line beside it, so
 // it is never copied.
 void Jelentes(Felsorolo& t, Kimenet& ki, int kitevoJegyek) {
-  constexpr std::size_t kVege = 3 + kFormazMax + 1;  // " : ", the total and the line feed
-  constexpr std::size_t kRovidNev = 4096 - kVege;
+  constexpr std::size_t kFarok = 3 + kFormazMax + 1;  // " : ", the total and the line feed
+  constexpr std::size_t kRovidNev = 4096 - kFarok;
   const bool terminal = SzabvanyosKimenetTerminal();  // names shown there are made harmless
-  char vege[kVege];
+  char farok[kFarok];
   std::string lathato;
   for (t.First(); !t.End(); t.Next()) {
     Versenyzo v = t.Current();
@@ -38,16 +38,16 @@ void Jelentes(Felsorolo& t, Kimenet& ki, int kitevoJegyek) {
       lathato.resize(static_cast<std::size_t>(LathatoNev(v.nev, lathato.data()) - lathato.data()));
       v.nev = lathato;
     }
-    char* p = vege;  // a long name goes out from where it is, the rest of its line beside it
+    char* p = farok;  // a long name goes out from where it is, the rest of its line beside it
     if (rovid) {
-      char* const eleje = ki.Hely(v.nev.size() + kVege);
+      char* const eleje = ki.Hely(v.nev.size() + kFarok);
       p = terminal ? LathatoNev(v.nev, eleje) : std::copy(v.nev.begin(), v.nev.end(), eleje);
     }
     p = std::copy_n(" : ", 3, p);
     p = Formaz(v.osszpont, kitevoJegyek, p);
     *p++ = '\n';
     if (!(rovid ? ki.Kesz(p)
-                : ki.Ir(v.nev, std::string_view(vege, static_cast<std::size_t>(p - vege)))))
+                : ki.Ir(v.nev, std::string_view(farok, static_cast<std::size_t>(p - farok)))))
       Kilep(Hiba::irasiHiba);
   }
 }
