@@ -165,8 +165,9 @@ bool SzabvanyErtek(const char* p, const char* vege, std::int64_t q, float& z) {
 
 Kerekitett Kerekit(const Tizedes& t) {
   float ertek = 0.0f;  // zero digits are zero, whatever the power
-  if (t.w != 0 &&
-      (t.csonka || !(FloatMuvelettel(t.w, t.q, ertek) || DoubleMuvelettel(t.w, t.q, ertek)))) {
+  // Past 10^22 neither of the first two ways applies: one test for both.
+  if (t.w != 0 && (t.csonka || t.q < -kDoubleTizes || t.q > kDoubleTizes ||
+                   !(FloatMuvelettel(t.w, t.q, ertek) || DoubleMuvelettel(t.w, t.q, ertek)))) {
     if (t.q >= 0 || t.q < -kReciprokMax)
       return Szelesen(t.w, t.q, t.csonka, t.negativ, t.eleje, t.vege);
     const int p = static_cast<int>(-t.q);

@@ -7,12 +7,13 @@
 
 #include "Szeles.h"
 
-// A table the compiler fills, indexed by the int the arithmetic has at hand.
+// A table the compiler fills, indexed by the int the arithmetic has at hand. Indices are never
+// negative: taken as unsigned they need no sign extension on the way to an address.
 template <class T, std::size_t N>
 struct Tabla {
   T t[N];
-  constexpr const T& operator[](int i) const { return t[i]; }
-  constexpr T& operator[](int i) { return t[i]; }
+  constexpr const T& operator[](int i) const { return t[static_cast<unsigned>(i)]; }
+  constexpr T& operator[](int i) { return t[static_cast<unsigned>(i)]; }
 };
 
 // 5^i for i from 0 to kOtMax: 5^55 < 2^128 <= 5^56.
