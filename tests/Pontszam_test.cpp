@@ -160,90 +160,116 @@ INSTANTIATE_TEST_SUITE_P(
 // midpoints between two floats, and values off a midpoint by less than half a double, whose double
 // is that midpoint), the one-product path's decimal exponents (-64 and -65, 38 and 39 for 19
 // digits), the exact binary values it hands on (5^27 and 5^28 dividing w), the least normal float,
-// and the overflow threshold.
-TEST(PontszamVarratok, EachSideAgreesWithStrtof) {
-  const char* const kVarratok[] = {"1234567",
-                                   "12345678",
-                                   "1.234567",
-                                   "12.34567",
-                                   "1.2345678",
-                                   "123456.7",
-                                   "1234567.",
-                                   ".1234567",
-                                   "1234567e1",
-                                   "1.234567e1",
-                                   "12.34567E-1",
-                                   "1.23456e1",
-                                   "1234567890123456789",
-                                   "9999999999999999999",
-                                   "18446744073709551615",
-                                   "18446744073709551616",
-                                   "99999999999999999999",
-                                   "1.234567890123456789",
-                                   "1.2345678901234567890",
-                                   "0.1234567890123456789",
-                                   "0.00000000000000000001234567890123456789",
-                                   "-2521.4520074802658",
-                                   "0.000000000000000001",
-                                   "1.677721700000000000000000000001e7",
-                                   "1.67772170000000000000000000000001e7",
-                                   "1.677721700000000000000000000000e7",
-                                   "-1.677721900000000000000000000001e7",
-                                   "9007199254740992e-22",
-                                   "9007199254740993e-22",
-                                   "9007199254740992e22",
-                                   "1234567890123e22",
-                                   "1234567890123e23",
-                                   "1234567890123e-22",
-                                   "1234567890123e-23",
-                                   "16777217",
-                                   "16777219",
-                                   "1930959024321055e-20",
-                                   "8199134349822998e-15",
-                                   "16777216e10",
-                                   "16777217e10",
-                                   "16777216e-10",
-                                   "16777217e-10",
-                                   "16777216e11",
-                                   "16777216e-11",
-                                   "1e10",
-                                   "1e-10",
-                                   "1e11",
-                                   "1e-11",
-                                   "1234567890123456789e-64",
-                                   "1234567890123456789e-65",
-                                   "9999999999999999999e-65",
-                                   "1234567890123456789e19",
-                                   "1234567890123456789e20",
-                                   "3402823466385288598e20",
-                                   "7450580596923828125e-27",
-                                   "14901161193847656250e-28",
-                                   "745058059692382812.5e-26",
-                                   "1.1754942807573642917e-38",
-                                   "1.17549428e-38",
-                                   "1.17549435e-38",
-                                   "1.1754943508e-38",
-                                   "3.4028235677973366e38",
-                                   "3.4028235677973367e38",
-                                   "340282356779733661637539395458142568447",
-                                   "340282356779733661637539395458142568448",
-                                   "7.0064923216240854e-46",
-                                   "7.0064923216240853e-46",
-                                   "1.4012984643248171e-45"};
-  for (const char* v : kVarratok) {
-    const std::string t = Parnazva(v);
-    std::string miert;
-    EXPECT_TRUE(PontszamEgyezik(t.data(), t.data() + std::string(v).size(), &miert))
-        << v << ": " << miert;
-  }
+// and the overflow threshold. Each case is named for the seam it stands at.
+struct Varrat {
+  const char* nev;
+  const char* token;
+};
+
+void PrintTo(const Varrat& v, std::ostream* os) {
+  KiirEscapelve(v.token, os);
 }
 
-// Scores read one after another, as the line reader reads them, each with the shape the ones
-// before it left: a run of one shape, long enough for that shape to be tried, then a score that
-// has the shape or only looks like it (a byte changed, a digit more or less, a sign, an
-// exponent, a byte after it that continues it or not), then the shape again. Every read agrees
-// with strtof, and one score of another shape leaves the shape tried.
-TEST(PontszamAlakja, AfterARunOfOneShapeEveryScoreAgreesWithStrtof) {
+class PontszamVarratok : public testing::TestWithParam<Varrat> {};
+
+TEST_P(PontszamVarratok, EachSideAgreesWithStrtof) {
+  const std::string v = GetParam().token, t = Parnazva(v);
+  std::string miert;
+  EXPECT_TRUE(PontszamEgyezik(t.data(), t.data() + v.size(), &miert)) << v << ": " << miert;
+}
+
+const Varrat kVarratok[] = {
+    {.nev = "ShortSevenDigits", .token = "1234567"},
+    {.nev = "ShortEightDigitsHandOn", .token = "12345678"},
+    {.nev = "ShortPointSecond", .token = "1.234567"},
+    {.nev = "ShortPointThird", .token = "12.34567"},
+    {.nev = "ShortEightDigitsAndPoint", .token = "1.2345678"},
+    {.nev = "ShortPointSeventh", .token = "123456.7"},
+    {.nev = "ShortPointLastOfTheWord", .token = "1234567."},
+    {.nev = "ShortPointFirst", .token = ".1234567"},
+    {.nev = "ShortSevenDigitsThenExponent", .token = "1234567e1"},
+    {.nev = "ShortFullWordThenExponent", .token = "1.234567e1"},
+    {.nev = "ShortCapitalNegativeExponent", .token = "12.34567E-1"},
+    {.nev = "ShortExponentWithinTheWord", .token = "1.23456e1"},
+    {.nev = "NineteenDigits", .token = "1234567890123456789"},
+    {.nev = "NineteenNines", .token = "9999999999999999999"},
+    {.nev = "TwoToThe64MinusOne", .token = "18446744073709551615"},
+    {.nev = "TwoToThe64", .token = "18446744073709551616"},
+    {.nev = "TwentyNines", .token = "99999999999999999999"},
+    {.nev = "FractionIntoTheThirdWord19Digits", .token = "1.234567890123456789"},
+    {.nev = "FractionIntoTheThirdWord20Digits", .token = "1.2345678901234567890"},
+    {.nev = "LeadingZeroThen19Digits", .token = "0.1234567890123456789"},
+    {.nev = "LeadingZerosFillTheDigits", .token = "0.00000000000000000001234567890123456789"},
+    {.nev = "DoubleAsProgramsPrintIt", .token = "-2521.4520074802658"},
+    {.nev = "OneAfterSeventeenZeros", .token = "0.000000000000000001"},
+    {.nev = "HalfwayThenNonzeroEndingACountedWord", .token = "1.677721700000000000000000000001e7"},
+    {.nev = "HalfwayThenNonzeroWithinACountedWord",
+     .token = "1.67772170000000000000000000000001e7"},
+    {.nev = "HalfwayWithOnlyZerosCounted", .token = "1.677721700000000000000000000000e7"},
+    {.nev = "HalfwayToEvenThenNonzeroNegative", .token = "-1.677721900000000000000000000001e7"},
+    {.nev = "DoubleWAtTwoToThe53Exponent22Down", .token = "9007199254740992e-22"},
+    {.nev = "DoubleWAboveTwoToThe53Exponent22Down", .token = "9007199254740993e-22"},
+    {.nev = "DoubleWAtTwoToThe53Exponent22Up", .token = "9007199254740992e22"},
+    {.nev = "DoubleExponent22", .token = "1234567890123e22"},
+    {.nev = "DoubleExponent23", .token = "1234567890123e23"},
+    {.nev = "DoubleExponentMinus22", .token = "1234567890123e-22"},
+    {.nev = "DoubleExponentMinus23", .token = "1234567890123e-23"},
+    {.nev = "MidpointAboveTwoToThe24", .token = "16777217"},
+    {.nev = "MidpointAboveTwoToThe24PlusTwo", .token = "16777219"},
+    {.nev = "BelowAMidpointWhoseDoubleIsItSmall", .token = "1930959024321055e-20"},
+    {.nev = "BelowAMidpointWhoseDoubleIsItNear8", .token = "8199134349822998e-15"},
+    {.nev = "FloatWAtTwoToThe24Exponent10", .token = "16777216e10"},
+    {.nev = "FloatWAboveTwoToThe24Exponent10", .token = "16777217e10"},
+    {.nev = "FloatWAtTwoToThe24ExponentMinus10", .token = "16777216e-10"},
+    {.nev = "FloatWAboveTwoToThe24ExponentMinus10", .token = "16777217e-10"},
+    {.nev = "FloatWAtTwoToThe24Exponent11", .token = "16777216e11"},
+    {.nev = "FloatWAtTwoToThe24ExponentMinus11", .token = "16777216e-11"},
+    {.nev = "FloatOneExponent10", .token = "1e10"},
+    {.nev = "FloatOneExponentMinus10", .token = "1e-10"},
+    {.nev = "FloatOneExponent11", .token = "1e11"},
+    {.nev = "FloatOneExponentMinus11", .token = "1e-11"},
+    {.nev = "OneProductExponentMinus64", .token = "1234567890123456789e-64"},
+    {.nev = "OneProductExponentMinus65", .token = "1234567890123456789e-65"},
+    {.nev = "OneProductNineteenNinesMinus65", .token = "9999999999999999999e-65"},
+    {.nev = "WideNineteenDigitsTimes10To19", .token = "1234567890123456789e19"},
+    {.nev = "WideNineteenDigitsTimes10To20", .token = "1234567890123456789e20"},
+    {.nev = "WideNearTheLargestFloat", .token = "3402823466385288598e20"},
+    {.nev = "ExactBinaryFiveToThe27", .token = "7450580596923828125e-27"},
+    {.nev = "ExactBinaryTwentyDigits", .token = "14901161193847656250e-28"},
+    {.nev = "ExactBinaryWithAPoint", .token = "745058059692382812.5e-26"},
+    {.nev = "BelowTheLeastNormal19Digits", .token = "1.1754942807573642917e-38"},
+    {.nev = "JustBelowTheLeastNormal", .token = "1.17549428e-38"},
+    {.nev = "TheLeastNormal", .token = "1.17549435e-38"},
+    {.nev = "TheLeastNormalTenDigits", .token = "1.1754943508e-38"},
+    {.nev = "BelowTheOverflowThreshold", .token = "3.4028235677973366e38"},
+    {.nev = "AboveTheOverflowThreshold", .token = "3.4028235677973367e38"},
+    {.nev = "OneBelowTheOverflowThresholdInteger",
+     .token = "340282356779733661637539395458142568447"},
+    {.nev = "AtTheOverflowThresholdInteger", .token = "340282356779733661637539395458142568448"},
+    {.nev = "AboveHalfTheLeastSubnormal", .token = "7.0064923216240854e-46"},
+    {.nev = "BelowHalfTheLeastSubnormal", .token = "7.0064923216240853e-46"},
+    {.nev = "NearTheLeastSubnormal", .token = "1.4012984643248171e-45"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Varratok, PontszamVarratok, testing::ValuesIn(kVarratok),
+                         [](const testing::TestParamInfo<Varrat>& i) {
+                           return std::string(i.param.nev);
+                         });
+
+// A score after a run of one shape: the shape, and what comes after its run.
+struct Alakvaltas {
+  std::string alak;
+  std::string utana;
+};
+
+void PrintTo(const Alakvaltas& v, std::ostream* os) {
+  KiirEscapelve(v.alak, os);
+  *os << " then ";
+  KiirEscapelve(v.utana, os);
+}
+
+// Each shape with the scores that come after its run.
+std::vector<Alakvaltas> Alakvaltasok() {
   struct Sorozat {
     std::string alak;
     std::vector<std::string> utana;
@@ -258,23 +284,40 @@ TEST(PontszamAlakja, AfterARunOfOneShapeEveryScoreAgreesWithStrtof) {
       {".5", {".0", ".55", "5.", ".5e1", "-.5", "..5"}},
       {"5.", {"0.", "5.5", "55.", "5.e1", "5..", "-5."}},
   };
+  std::vector<Alakvaltas> v;
   for (const Sorozat& s : kSorozatok) {
-    for (const std::string& u : s.utana) {
-      PontszamAlak alak;
-      auto olvas = [&alak](const std::string& token) {
-        const std::string t = Parnazva(token);
-        std::string miert;
-        EXPECT_TRUE(PontszamEgyezik(t.data(), t.data() + token.size(), &miert, &alak))
-            << '"' << token << "\": " << miert;
-      };
-      for (int i = 0; i <= PontszamAlak::kProba; ++i) olvas(s.alak);  // the last one by the shape
-      EXPECT_TRUE(alak.Probal()) << s.alak << " is not tried";
-      olvas(u);
-      olvas(s.alak);
-      EXPECT_TRUE(alak.Probal()) << "one " << u << " ends the run of " << s.alak;
-    }
+    for (const std::string& u : s.utana) v.push_back({s.alak, u});
   }
+  return v;
 }
+
+// Scores read one after another, as the line reader reads them, each with the shape the ones
+// before it left: a run of one shape, long enough for that shape to be tried, then a score that
+// has the shape or only looks like it (a byte changed, a digit more or less, a sign, an
+// exponent, a byte after it that continues it or not), then the shape again. Every read agrees
+// with strtof, and one score of another shape leaves the shape tried.
+class PontszamAlakja : public testing::TestWithParam<Alakvaltas> {};
+
+TEST_P(PontszamAlakja, AfterARunOfOneShapeEveryScoreAgreesWithStrtof) {
+  const Alakvaltas& v = GetParam();
+  PontszamAlak alak;
+  auto olvas = [&alak](const std::string& token) {
+    const std::string t = Parnazva(token);
+    std::string miert;
+    EXPECT_TRUE(PontszamEgyezik(t.data(), t.data() + token.size(), &miert, &alak))
+        << '"' << token << "\": " << miert;
+  };
+  for (int i = 0; i <= PontszamAlak::kProba; ++i) olvas(v.alak);  // the last one by the shape
+  EXPECT_TRUE(alak.Probal()) << v.alak << " is not tried";
+  olvas(v.utana);
+  olvas(v.alak);
+  EXPECT_TRUE(alak.Probal()) << "one " << v.utana << " ends the run of " << v.alak;
+}
+
+INSTANTIATE_TEST_SUITE_P(Alakvaltasok, PontszamAlakja, testing::ValuesIn(Alakvaltasok()),
+                         [](const testing::TestParamInfo<Alakvaltas>& i) {
+                           return TesztNev(i.param.alak + " then " + i.param.utana);
+                         });
 
 // Every token the generator makes, read like strtof reads the same greedy token: same success,
 // same bits (sign of zero included) and the same bytes taken; also with the shape of the token
@@ -391,14 +434,37 @@ TEST(PontszamElojel, AMinusReadsAsTheNegativeBitForBit) {
 TEST(PontszamHatarok, EachWayAtItsBoundNearAMidpoint) {
   std::mt19937_64 g(20261220);
   struct Hatar {
+    const char* nev;          // the way and its bound
     long double also, felso;  // w from this range
     int qAlso, qFelso;
   };
-  const Hatar hatarok[] = {{16777210.0L, 16777222.0L, -12, 12},
-                           {9007199254740980.0L, 9007199254741010.0L, -24, 24},
-                           {18014398509481950.0L, 18014398509482000.0L, -24, 24},
-                           {1000000000000000.0L, 3000000000000000.0L, 20, 24},
-                           {9999999999999999990.0L, 10000000000000000000.0L, -40, 20}};
+  const Hatar hatarok[] = {
+      {.nev = "float, w at 2^24",
+       .also = 16777210.0L,
+       .felso = 16777222.0L,
+       .qAlso = -12,
+       .qFelso = 12},
+      {.nev = "double, w at 2^53",
+       .also = 9007199254740980.0L,
+       .felso = 9007199254741010.0L,
+       .qAlso = -24,
+       .qFelso = 24},
+      {.nev = "past the double, w at 2^54",
+       .also = 18014398509481950.0L,
+       .felso = 18014398509482000.0L,
+       .qAlso = -24,
+       .qFelso = 24},
+      {.nev = "double, q past 22",
+       .also = 1000000000000000.0L,
+       .felso = 3000000000000000.0L,
+       .qAlso = 20,
+       .qFelso = 24},
+      {.nev = "64-bit product, 19 digits",
+       .also = 9999999999999999990.0L,
+       .felso = 10000000000000000000.0L,
+       .qAlso = -40,
+       .qFelso = 20},
+  };
   int db = 0;
   for (const Hatar& h : hatarok) {
     for (int q = h.qAlso; q <= h.qFelso; ++q) {
@@ -414,7 +480,8 @@ TEST(PontszamHatarok, EachWayAtItsBoundNearAMidpoint) {
           const std::string t = b;
           const std::string p = Parnazva(t);
           std::string miert;
-          EXPECT_TRUE(PontszamEgyezik(p.data(), p.data() + t.size(), &miert)) << t << ": " << miert;
+          EXPECT_TRUE(PontszamEgyezik(p.data(), p.data() + t.size(), &miert))
+              << h.nev << ": " << t << ": " << miert;
           ++db;
         }
       }
