@@ -70,8 +70,9 @@ constexpr std::uint32_t kKetes = 0xFFFFFFFF;
 // and the reciprocal's lower bits are each worth less than one unit of f. So unless f's bits
 // between bit 1 and the round bit are all zeros or all ones, V has f's bits down to the round bit
 // and a nonzero rest below it. Exact binary values (5^p divides w) always land in doubt, as do a
-// few in 2^37 of the others.
-[[gnu::always_inline]] inline std::uint32_t EgySzorzattal(std::uint64_t w, int p) {
+// few in 2^37 of the others. Out of line: the registers it takes would otherwise be saved and
+// restored for every score the one-operation ways round.
+[[gnu::noinline]] std::uint32_t EgySzorzattal(std::uint64_t w, int p) {
   const Reciprok& r = kReciprok[p];
   const int lz = std::countl_zero(w);
   const auto f =
@@ -163,18 +164,21 @@ bool SzabvanyErtek(const char* p, const char* vege, std::int64_t q, float& z) {
 
 }  // namespace
 
-Kerekitett Kerekit(const Tizedes& t) {
-  float ertek = 0.0f;  // zero digits are zero, whatever the power
+bool KerekitGyorsan(const Tizedes& t, float& ertek) {
+  float z = 0.0f;  // zero digits are zero, whatever the power
   // Past 10^22 neither of the first two ways applies: one test for both.
   if (t.w != 0 && (t.csonka || t.q < -kDoubleTizes || t.q > kDoubleTizes ||
-                   !(FloatMuvelettel(t.w, t.q, ertek) || DoubleMuvelettel(t.w, t.q, ertek)))) {
-    if (t.q >= 0 || t.q < -kReciprokMax)
-      return Szelesen(t.w, t.q, t.csonka, t.negativ, t.eleje, t.vege);
+                   !(FloatMuvelettel(t.w, t.q, z) || DoubleMuvelettel(t.w, t.q, z)))) {
+    if (t.q >= 0 || t.q < -kReciprokMax) return false;
     const int p = static_cast<int>(-t.q);
     const std::uint32_t u = EgySzorzattal(t.w, p);
-    if (u == kKetes || (t.csonka && EgySzorzattal(t.w + 1, p) != u))
-      return Szelesen(t.w, t.q, t.csonka, t.negativ, t.eleje, t.vege);
-    ertek = std::bit_cast<float>(u);  // finite: below 10^19 * 10^-1
+    if (u == kKetes || (t.csonka && EgySzorzattal(t.w + 1, p) != u)) return false;
+    z = std::bit_cast<float>(u);  // finite: below 10^19 * 10^-1
   }
-  return {Elojellel(ertek, t.negativ), true};
+  ertek = Elojellel(z, t.negativ);
+  return true;
+}
+
+Kerekitett KerekitSzelesen(const Tizedes& t) {
+  return Szelesen(t.w, t.q, t.csonka, t.negativ, t.eleje, t.vege);
 }

@@ -6,7 +6,9 @@
 //   3. one 64-bit product      q from -64 to -1        (in doubt near a rounding boundary)
 //   4. the wide products       any q                   (192 bits, or an exact division)
 //   5. std::from_chars         the text again, where even those are in doubt
-// Where digits were left out (csonka), a way answers only when w and w + 1 round alike.
+// Where digits were left out (csonka), a way answers only when w and w + 1 round alike. The first
+// three are KerekitGyorsan, the last two KerekitSzelesen: the reader returns from the first
+// where it answers, so that its common path has no call to come back from.
 #pragma once
 
 #include <cstdint>
@@ -30,4 +32,16 @@ struct Kerekitett {
   bool veges = false;
 };
 
-Kerekitett Kerekit(const Tizedes& t);
+// The first three ways: true with the float nearest to t (its sign included) in ertek, false when
+// they leave it in doubt or do not apply. Cheap enough to inline where the scanner returns.
+bool KerekitGyorsan(const Tizedes& t, float& ertek);
+
+// The ways past those, for when KerekitGyorsan is false.
+Kerekitett KerekitSzelesen(const Tizedes& t);
+
+// The whole ladder, as the reader runs it.
+inline Kerekitett Kerekit(const Tizedes& t) {
+  Kerekitett k;
+  k.veges = true;
+  return KerekitGyorsan(t, k.ertek) ? k : KerekitSzelesen(t);
+}

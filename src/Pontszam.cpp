@@ -144,8 +144,11 @@ Jegygyujto Ertekesek(const char* a, const char* b, const char* c, const char* d)
     tizes += negativ ? -kitevo : kitevo;
   }
 
-  const Kerekitett k =
-      Kerekit({.w = w, .q = tizes, .csonka = csonka, .negativ = *p == '-', .eleje = p, .vege = q});
+  const Tizedes t{
+      .w = w, .q = tizes, .csonka = csonka, .negativ = *p == '-', .eleje = p, .vege = q};
+  float ertek;
+  if (KerekitGyorsan(t, ertek)) return {q, ertek};
+  const Kerekitett k = KerekitSzelesen(t);
   if (!k.veges) return {};
   return {q, k.ertek};
 }
