@@ -41,7 +41,7 @@ Kerekitett KerekitSzelesen(const Tizedes& t);
 
 // The whole ladder, as the reader runs it.
 inline Kerekitett Kerekit(const Tizedes& t) {
-  Kerekitett k;
-  k.veges = true;
-  return KerekitGyorsan(t, k.ertek) ? k : KerekitSzelesen(t);
+  float ertek;
+  if (KerekitGyorsan(t, ertek)) return {ertek, true};
+  return KerekitSzelesen(t);
 }

@@ -26,29 +26,30 @@ inline constexpr double kTizD[kDoubleTizes + 1] = {1e0,  1e1,  1e2,  1e3,  1e4, 
                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// 10^i as 64-bit integers, for i from 0 to kMaxJegy.
-inline constexpr std::uint64_t kTiz[20] = {1,
-                                           10,
-                                           100,
-                                           1000,
-                                           10000,
-                                           100000,
-                                           1000000,
-                                           10000000,
-                                           100000000,
-                                           1000000000,
-                                           10000000000,
-                                           100000000000,
-                                           1000000000000,
-                                           10000000000000,
-                                           100000000000000,
-                                           1000000000000000,
-                                           10000000000000000,
-                                           100000000000000000,
-                                           1000000000000000000,
-                                           10000000000000000000u};
-
 // The most significant digits kept in a 64-bit integer: 10^19 - 1 < 2^64 <= 10^20 - 1.
 inline constexpr int kMaxJegy = 19;
+
+// 10^i as 64-bit integers, for i from 0 to kMaxJegy.
+inline constexpr std::uint64_t kTiz[kMaxJegy + 1] = {1,
+                                                     10,
+                                                     100,
+                                                     1000,
+                                                     10000,
+                                                     100000,
+                                                     1000000,
+                                                     10000000,
+                                                     100000000,
+                                                     1000000000,
+                                                     10000000000,
+                                                     100000000000,
+                                                     1000000000000,
+                                                     10000000000000,
+                                                     100000000000000,
+                                                     1000000000000000,
+                                                     10000000000000000,
+                                                     100000000000000000,
+                                                     1000000000000000000,
+                                                     10000000000000000000u};
+
 static_assert(kTiz[kMaxJegy] == kOt[kMaxJegy] << kMaxJegy &&
               (kOt[kMaxJegy + 1] << (kMaxJegy + 1)) >> 64 != 0);
