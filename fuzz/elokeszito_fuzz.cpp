@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   const std::string nyers(reinterpret_cast<const char*>(adat) + 1, meret - 1);
   const unsigned v = adat[0];
   Beallitasok b;
-  if (v & 1) b.elvalaszto = kElvalasztok[(v >> 1) & 3];
+  if (v & 1) b.elvalaszto = kElvalasztok[(v >> 1) & 3].e;
   if (v & 8) b.tizedesjel = v & 16 ? Tizedesjel::vesszo : Tizedesjel::pont;
   if (v & 32) b.fejlec = (v & 64) != 0;
   if ((v & 0x81) == 0x80) b.kodolas = Kodolas::windows1250;

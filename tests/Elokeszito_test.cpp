@@ -169,7 +169,7 @@ TEST(Kodolas, Windows1250AsTheCLibraryConvertsIt) {
   const iconv_t cd = ::iconv_open("UTF-8", "CP1250");
   ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
   for (int c = 1; c < 256; ++c) {
-    if (c == '\n' || c == '\r') continue;
+    if (c == '\n' || c == '\r' || c == 0x1A) continue;  // 0x1A last in a file: its DOS end
     std::string be(1, static_cast<char>(c)), ki(8, '\0');
     char* bp = be.data();
     char* kp = ki.data();
@@ -185,6 +185,18 @@ TEST(Kodolas, Windows1250AsTheCLibraryConvertsIt) {
   ::iconv_close(cd);
 }
 #endif
+
+// A Ctrl-Z that ends the file, as DOS ended text files, is no character; anywhere else it is one.
+TEST(Kodolas, ACtrlZAtTheEndIsNoCharacter) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(Sorai("Anna 5\r\n\x1A"), (V{"Anna 5"}));
+  EXPECT_EQ(Sorai("Anna 5\x1A"), (V{"Anna 5"}));
+  EXPECT_EQ(Sorai("A\x1A" "B\n"), (V{"A\x1A" "B"}));
+  EXPECT_EQ(Sorai("A\n\x1A\x1A"), (V{"A", "\x1A"}));
+  EXPECT_EQ(Sorai("\xFF\xFE" "A\0\x1A\0"s), (V{"A"}));
+  EXPECT_EQ(Sorai("\xFE\xFF\0A\0\x1A"s), (V{"A"}));
+  EXPECT_EQ(Sorai("\xE1\x1A", Kodolas::windows1250), (V{"\xC3\xA1"}));
+}
 
 struct BontasEset {
   const char* nev;
@@ -262,7 +274,7 @@ TEST(Szammezo, KindsOfNumber) {
       {"inf", SzamFajta::nem},    {"--5", SzamFajta::nem},   {"5e3.5", SzamFajta::nem}};
   for (const auto& [s, f] : esetek) EXPECT_EQ(SzamFajtaja(s), f) << s;
   std::string ki;
-  SzamIr("-1,5e3", ki);
+  EXPECT_TRUE(SzamOlvas("-1,5e3", Tizedesjel::vesszo, ';', ki));
   EXPECT_EQ(ki, "-1.5e3");
 }
 
@@ -297,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
         FelismeresEset{"SemicolonBeforeComma", "Kiss Anna;5,5\nNagy Ede;6\n", kPv, kVj, 0},
         // Decimal commas in every line still split it at a comma, into fewer scores.
         FelismeresEset{"SpacesReadMoreScoresThanCommas", "Anna 5,5 6\nBela 4,5 7\n", kSz, kVj, 0},
-        FelismeresEset{"UnevenScoresBetweenSpaces", "A 1 2 3\nB 1\nC 1 2\n", kSz, kP, 0},
+        FelismeresEset{"UnevenScoresBetweenSpaces", "A 3 2 1\nB 1\nC 1 2\n", kSz, kP, 0},
         FelismeresEset{"TabBeforeSpaces", "A\t1\nB\t2\n", kTab, kP, 0},
         FelismeresEset{"CommasWithPoints", "Anna,5.5,6\nBela,7,8.25\n", kV, kP, 0},
         // Tabs separate even where a name ends in a number, which spaces would take for a score.
@@ -306,9 +318,13 @@ INSTANTIATE_TEST_SUITE_P(
         FelismeresEset{"CommasBetweenWholeNumbers", "Team 2,5\nB,7\n", kV, kP, 0},
         FelismeresEset{"HeaderOfWords", "Nev Pont\nA 1\n", kSz, kP, 1},
         FelismeresEset{"HeaderAfterBlankLines", "\n;;\nNev;P\nA;1\n", kPv, kP, 3},
-        FelismeresEset{"NumbersInTheFirstRowAreNoHeader", "Nev;1;2\nA;1;2\n", kPv, kP, 0},
+        FelismeresEset{"NumbersInTheFirstRowAreNoHeader", "Anna;3;5\nA;1;2\n", kPv, kP, 0},
+        FelismeresEset{"ColumnNumbersUnderATitleAreAHeader", "Nev;1;2\nA;1;2\n", kPv, kP, 1},
+        FelismeresEset{"ColumnNumbersUnderANameMayBeEither", "A 1 2 3\nB 1\n", kSz, kP, 0,
+                       FelismeresHiba::ketertelmu},
         FelismeresEset{"BadRowsDoNotDecide", "A;1\nB;x\nC;2,5\n", kPv, kVj, 0},
-        FelismeresEset{"NoScoresAnywhere", "Anna\nBela\n", kSz, kP, 0, FelismeresHiba::elvalaszto},
+        // Names alone read alike whatever separates the fields: nothing to choose.
+        FelismeresEset{"NoScoresAnywhere", "Anna\nBela\n", kSz, kP, 0},
         FelismeresEset{"HeaderAlone", "Nev;P1\n", kPv, kP, 1, FelismeresHiba::csakFejlec},
         FelismeresEset{"BothMarks", "A 1.5\nB 2,5\n", kSz, kP, 0, FelismeresHiba::tizedesjel}),
     [](const auto& i) { return std::string(i.param.nev); });

@@ -1,25 +1,17 @@
 #include "Atalakitas.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Pontszam.h"
+#include "Rekordok.h"
 #include "Visszaolvasas.h"
 
 namespace {
 
 // Large enough that a write costs little per row; the block and its proof stay in the cache.
 constexpr std::size_t kBlokk = 256 * 1024;
-
-// A field's text as a message shows it: at most this many bytes, cut between characters.
-constexpr std::size_t kIdezetMax = 40;
-
-std::string Idezet(std::string_view s) {
-  if (s.size() <= kIdezetMax) return "\"" + std::string(s) + "\"";
-  std::size_t n = kIdezetMax;
-  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
-  return "\"" + std::string(s.substr(0, n)) + "...\"";
-}
 
 // Whether the report reads the whole of szam, a number of the report's grammar, as one finite
 // score. Without an exponent, fewer than 39 digits stay below 10^38 and so within range.
@@ -37,60 +29,55 @@ class Atalakito {
       : f(felismeres), alahuzas(alahuzassal), iro(ide), naplo(naploba) {}
 
   Osszegzes Futtat(std::string_view nyers) {
-    Sorok sorok(nyers, f.kodolas);
-    for (std::string_view s; sorok.Kovetkezo(s);) {
-      if (UresSor(s) || sorok.Sorszam() == f.fejlec) continue;
-      if (!Sorba(s, sorok.Sorszam())) return o;
+    Rekordok rekordok(nyers, f.kodolas, f.elvalaszto);
+    while (rekordok.Kovetkezo(sor)) {
+      if (rekordok.Sorszam() == f.fejlec) continue;
+      if (!Sorba(rekordok.Sorszam())) return o;
     }
     Kiad();
     return o;
   }
 
  private:
-  // Converts one line; false when the run must stop (a write failed, or a proof did).
-  bool Sorba(std::string_view s, std::size_t sorszam) {
-    Bont(s, f.elvalaszto, sor, tar);
-    Ertekeles e = Ertekel(sor, f.tizedesjel);
-    if (e.fajta == SorFajta::fejlecszeru) {
-      // A row of words only is a competitor without scores; words among the scores are not.
-      if (sor.pontok.empty()) {
-        e.fajta = SorFajta::csakNev;
-      } else {
-        e.fajta = SorFajta::hibas;
-        e.hiba = SorHiba::nemSzam;
-      }
-    }
+  // Converts one row; false when the run must stop (a write failed, or a proof did).
+  bool Sorba(std::size_t sorszam) {
+    const std::size_t eleje = blokk.size();
+    const Olvasat e = Olvas(sor, f.elvalaszto, f.tizedesjel, alahuzas, blokk);
     if (e.fajta == SorFajta::ures) return true;
     if (e.fajta == SorFajta::hibas) {
       Kihagy(sorszam, e.mezo, Ok(e));
       return true;
     }
-    const std::size_t eleje = blokk.size();
-    NevIr(sor, alahuzas, blokk);
-    const IrtSor irt{eleje, blokk.size() - eleje, sor.pontok.size()};
+    // Each score as written, to see that the report reads it whole and within range.
+    std::size_t szamEleje = blokk.find(' ', eleje);
     for (const Mezo& m : sor.pontok) {
-      blokk += ' ';
-      const std::size_t szamEleje = blokk.size();
-      SzamIr(m.szoveg, blokk);
-      if (!EgeszetOlvassa(std::string_view(blokk).substr(szamEleje), szam)) {
+      const std::size_t szamVege = std::min(blokk.find(' ', szamEleje + 1), blokk.size());
+      if (!EgeszetOlvassa(std::string_view(blokk).substr(szamEleje + 1, szamVege - szamEleje - 1),
+                          szam)) {
         blokk.resize(eleje);
         Kihagy(sorszam, &m, "kivul esik az egyszeres pontossag tartomanyan");
         return true;
       }
+      szamEleje = szamVege;
     }
+    const std::size_t nevVege = sor.pontok.empty() ? blokk.size() : blokk.find(' ', eleje);
+    irtak.push_back({eleje, nevVege - eleje, sor.pontok.size()});
     blokk += '\n';
-    irtak.push_back(irt);
     sorszamok.push_back(sorszam);
     ++o.irt;
     return blokk.size() < kBlokk || Kiad();
   }
 
-  const char* Ok(const Ertekeles& e) const {
+  const char* Ok(const Olvasat& e) const {
     switch (e.hiba) {
       case SorHiba::lezaratlanIdezojel:
         return "az idezojel nincs lezarva a sor vegeig";
       case SorHiba::nincsNev:
         return "nincs nev a pontszamok elott";
+      case SorHiba::tobbSorosPontszam:
+        return "a pontszam mezojeben sortores all";
+      case SorHiba::nevPontszammal:
+        return "a nev pontszamokkal vegzodik (hianyzik egy elvalaszto?)";
       case SorHiba::nemSzam:
       case SorHiba::nincs:
         break;
@@ -135,13 +122,25 @@ class Atalakito {
   const Naplo naplo;
   Osszegzes o;
   Sor sor;
-  std::string tar, szam, blokk;
+  std::string szam, blokk;
   std::vector<IrtSor> irtak;
   std::vector<std::size_t> sorszamok;  // the line each row gathered came from
   Visszaolvasas vissza;
 };
 
 }  // namespace
+
+std::string Idezet(std::string_view s) {
+  constexpr std::size_t kMax = 40;
+  std::size_t n = s.size();
+  if (n > kMax) {
+    n = kMax;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  }
+  std::string k = "\"";
+  for (char c : s.substr(0, n)) k += c == '\n' || c == '\r' || c == '\t' ? ' ' : c;
+  return k + (n < s.size() ? "...\"" : "\"");
+}
 
 Osszegzes Atalakit(std::string_view nyers, const Felismeres& f, bool alahuzas, Iro iro,
                    Naplo naplo) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "Felismeres.h"
@@ -26,6 +27,10 @@ struct Osszegzes {
   bool irasiHiba = false;     // writing failed: nothing after the failed block was written
   std::size_t belsoHiba = 0;  // the line of a row the report would read otherwise; 0 when none
 };
+
+// A field's or a row's text as a message quotes it: at most 40 bytes, cut between characters,
+// its line breaks and tabs shown as spaces.
+std::string Idezet(std::string_view s);
 
 // Prepares the rows of nyers as f says it is; f holds no error.
 Osszegzes Atalakit(std::string_view nyers, const Felismeres& f, bool alahuzas, Iro iro,

@@ -1,10 +1,14 @@
-// Felismeres: what an export is, guessed once from the whole file: its encoding, what separates
-// its fields, its decimal mark and whether its first row is a header. What the command line
-// gives is taken instead of a guess.
+// Felismeres: what an export is, told once from the whole file: its encoding, what separates its
+// fields, its decimal mark and whether its first row is a header. Every setting that could read
+// the file is a candidate. Rules that are certain for the shapes people write (Szabalyok, in
+// Felismeres.cpp) set candidates aside; when those left read some row differently, the file is
+// not guessed at: the first such row is said with both readings and the options that choose
+// each. What the command line gives is taken instead of a guess.
 #pragma once
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,8 +29,18 @@ enum class FelismeresHiba {
   kodolas,     // the encoding cannot be taken (kodolas.hiba says why)
   uresFajl,    // no line with anything but whitespace, separators and quotes
   csakFejlec,  // the header is the only row
-  elvalaszto,  // no separator gives a single competitor with scores
+  elvalaszto,  // no separator reads a single competitor with scores
   tizedesjel,  // decimal points and decimal commas both stand in the scores
+  ketertelmu,  // two settings read a row differently (ketertelmu says which)
+};
+
+// The first row that two candidates read differently: how each reads it, and the options that
+// choose it.
+struct Ketertelmuseg {
+  std::size_t sorszam = 0;
+  std::string sor;  // the row's text
+  std::string olvasat[2];
+  std::string kapcsolo[2];
 };
 
 struct Felismeres {
@@ -35,17 +49,12 @@ struct Felismeres {
   Tizedesjel tizedesjel = Tizedesjel::pont;
   std::size_t fejlec = 0;  // the header's line number, 0 when there is none
   FelismeresHiba hiba = FelismeresHiba::nincs;
-  std::vector<Elvalaszto> jeloltek;  // when no separator fits: those that split some line
+  std::vector<Elvalaszto> jeloltek;  // when no separator fits: those that split some row
+  Ketertelmuseg ketertelmu;
 };
 
-// A line that holds nothing but whitespace, separators and quotes: a blank line, or a row whose
-// fields are all empty. Such lines are left out.
-bool UresSor(std::string_view sor);
+// Whether a field is a title that a header puts above the names (Nev, Név, Name, Versenyző,
+// Csapat, ...), in any case, a colon after it or not.
+bool NevOszlopCim(std::string_view mezo);
 
-// Which separator fits best: the one that reads the most lines as a name and numbers. Of those
-// that read as many, a tab, then a semicolon: in a line they are meant to separate, so a tab file
-// with "Team 2" in it is read by its tabs, and a file of "Kovacs Anna;5,5" lines by its
-// semicolons, not as "Kovacs Anna;5" and 5. Between a comma and runs of spaces, the one that
-// reads more scores ("Anna 5 6,5" is three scores between spaces, not the name "Anna 5 6" and
-// 5), the comma when they read as many. A header, blank lines and rows left out count for none.
 Felismeres Felismer(std::string_view nyers, const Beallitasok& b);

@@ -123,6 +123,12 @@ KodolasFelismeres FelismerKodolas(std::string_view nyers, std::optional<Kodolas>
 
 Sorok::Sorok(std::string_view n, const KodolasFelismeres& k) : nyers(n), kodolas(k.kodolas) {
   if (k.bom) hol = k.kodolas == Kodolas::utf8 ? kUtf8Bom.size() : 2;
+  // DOS ended a text file with a Ctrl-Z (0x1A), and some programs still write one: no character.
+  const std::size_t egyseg = kodolas == Kodolas::utf16le || kodolas == Kodolas::utf16be ? 2 : 1;
+  if (nyers.size() >= hol + egyseg &&
+      (egyseg == 1 ? nyers.back() == '\x1A'
+                   : Egyseg(nyers, nyers.size() - 2, kodolas == Kodolas::utf16le) == 0x1A))
+    nyers.remove_suffix(egyseg);
 }
 
 bool Sorok::Kovetkezo(std::string_view& sor) {

@@ -11,7 +11,7 @@ std::string_view Vagott(std::string_view s) {
 }
 
 // Reads the quoted part that starts after the quote at i into tar; i then stands after the
-// closing quote. False when the line ends inside it.
+// closing quote. False when the row ends inside it.
 bool Idezett(std::string_view sor, std::size_t& i, std::string& tar) {
   for (;;) {
     const std::size_t zaro = sor.find('"', i);
@@ -27,21 +27,26 @@ bool Idezett(std::string_view sor, std::size_t& i, std::string& tar) {
   }
 }
 
-}  // namespace
-
-const char* ElvalasztoNeve(Elvalaszto e) {
-  switch (e) {
-    case Elvalaszto::tab:
-      return "tabulator";
-    case Elvalaszto::pontosvesszo:
-      return "';'";
-    case Elvalaszto::vesszo:
-      return "','";
-    case Elvalaszto::szokoz:
-      return "szokozok";
+void NevIr(const Sor& s, bool alahuzas, std::string& ide) {
+  const std::string_view kotes = alahuzas ? "_" : "\xC2\xA0";
+  bool kell = false;  // whitespace came since the last byte written
+  bool elso = true;
+  for (std::string_view resz : s.nev) {
+    kell = true;
+    for (char c : resz) {
+      if (Ures(c)) {
+        kell = true;
+        continue;
+      }
+      if (kell && !elso) ide += kotes;
+      kell = false;
+      elso = false;
+      ide += c;
+    }
   }
-  return "";
 }
+
+}  // namespace
 
 void Bont(std::string_view sor, Elvalaszto e, Sor& ide, std::string& tar) {
   ide.nev.clear();
@@ -49,9 +54,9 @@ void Bont(std::string_view sor, Elvalaszto e, Sor& ide, std::string& tar) {
   ide.mezok = 0;
   ide.lezaratlan = false;
   tar.clear();
-  tar.reserve(sor.size());  // never more than the line: the views into it stay valid
+  tar.reserve(sor.size());  // never more than the row: the views into it stay valid
   const bool szokoz = e == Elvalaszto::szokoz;
-  const char jel = e == Elvalaszto::tab ? '\t' : e == Elvalaszto::pontosvesszo ? ';' : ',';
+  const char jel = Leiras(e).jel;
   const auto elvalaszt = [&](char c) { return szokoz ? Ures(c) : c == jel; };
   std::size_t i = 0;
   bool nevben = true;  // between runs of spaces: no number has come yet
@@ -62,7 +67,9 @@ void Bont(std::string_view sor, Elvalaszto e, Sor& ide, std::string& tar) {
       if (i == sor.size()) return;
     }
     std::string_view mezo;
+    bool idezett = false;
     if (i < sor.size() && sor[i] == '"') {
+      idezett = true;
       const std::size_t eleje = tar.size();
       ++i;
       if (!Idezett(sor, i, tar)) {
@@ -84,7 +91,8 @@ void Bont(std::string_view sor, Elvalaszto e, Sor& ide, std::string& tar) {
     }
     ++ide.mezok;
     if (szokoz) {
-      if (nevben && SzamszeruKezdet(mezo)) nevben = false;
+      // A quoted word is a name's, digits and all ("3D Klub", "Team 2").
+      if (nevben && !idezett && SzamszeruKezdet(mezo)) nevben = false;
       if (nevben) {
         ide.nev.push_back(mezo);
       } else {
@@ -100,57 +108,70 @@ void Bont(std::string_view sor, Elvalaszto e, Sor& ide, std::string& tar) {
   }
 }
 
-Ertekeles Ertekel(const Sor& s, std::optional<Tizedesjel> t) {
-  Ertekeles e;
+bool UresSor(std::string_view sor) {
+  for (char c : sor) {
+    if (Ures(c) || c == '"') continue;
+    bool elvalaszto = false;
+    for (const ElvalasztoLeiras& l : kElvalasztok) elvalaszto = elvalaszto || (l.jel != 0 && c == l.jel);
+    if (!elvalaszto) return false;
+  }
+  return true;
+}
+
+bool PontszamokkalVegzodik(std::string_view szavak) {
+  int szamok = 0;
+  bool tort = false;  // the last number has more than digits
+  std::size_t i = 0;
+  while (i < szavak.size()) {
+    while (i < szavak.size() && Ures(szavak[i])) ++i;
+    const std::size_t eleje = i;
+    while (i < szavak.size() && !Ures(szavak[i])) ++i;
+    if (i == eleje) break;
+    const std::string_view szo = szavak.substr(eleje, i - eleje);
+    const SzamFajta f = SzamFajtaja(szo);
+    if (f == SzamFajta::nem) {
+      szamok = 0;
+      tort = false;
+      continue;
+    }
+    ++szamok;
+    tort = f != SzamFajta::egesz || szo.find_first_not_of("0123456789") != std::string_view::npos;
+  }
+  return szamok >= 2 || (szamok == 1 && tort);
+}
+
+Olvasat Olvas(const Sor& s, Elvalaszto e, Tizedesjel t, bool alahuzas, std::string& ide) {
+  Olvasat o;
   if (s.lezaratlan) {
-    e.fajta = SorFajta::hibas;
-    e.hiba = SorHiba::lezaratlanIdezojel;
-    return e;
+    o.fajta = SorFajta::hibas;
+    o.hiba = SorHiba::lezaratlanIdezojel;
+    return o;
   }
   bool nev = false;
   for (std::string_view n : s.nev) nev = nev || !n.empty();
-  if (!nev && s.pontok.empty()) return e;  // ures
-  int szamok = 0;
+  if (!nev && s.pontok.empty()) return o;  // ures
+  const auto hiba = [&](SorHiba h, const Mezo* m) {
+    o.fajta = SorFajta::hibas;
+    o.hiba = h;
+    o.mezo = m;
+    return o;
+  };
+  if (!nev) return hiba(SorHiba::nincsNev, nullptr);
+  if (e != Elvalaszto::szokoz && PontszamokkalVegzodik(s.nev.front()))
+    return hiba(SorHiba::nevPontszammal, nullptr);
+  const std::size_t eleje = ide.size();
+  NevIr(s, alahuzas, ide);
   for (const Mezo& m : s.pontok) {
-    const SzamFajta f = SzamFajtaja(m.szoveg);
-    const bool szam = t ? SzamE(f, *t) : f != SzamFajta::nem;
-    if (szam) {
-      ++szamok;
-      e.pont += f == SzamFajta::pont;
-      e.vesszo += f == SzamFajta::vesszo;
-    } else if (e.mezo == nullptr) {
-      e.mezo = &m;
+    ide += ' ';
+    if (m.szoveg.find_first_of("\r\n") != std::string_view::npos ||
+        !SzamOlvas(m.szoveg, t, Leiras(e).jel, ide)) {
+      ide.resize(eleje);
+      return hiba(m.szoveg.find_first_of("\r\n") != std::string_view::npos
+                      ? SorHiba::tobbSorosPontszam
+                      : SorHiba::nemSzam,
+                  &m);
     }
   }
-  if (szamok == 0 && (!s.pontok.empty() || s.nev.size() > 1)) {
-    e.fajta = SorFajta::fejlecszeru;  // fields after the name, or words only, and no number
-  } else if (!nev) {
-    e.fajta = SorFajta::hibas;
-    e.hiba = SorHiba::nincsNev;
-  } else if (e.mezo != nullptr) {
-    e.fajta = SorFajta::hibas;
-    e.hiba = SorHiba::nemSzam;
-  } else {
-    e.fajta = szamok == 0 ? SorFajta::csakNev : SorFajta::ervenyes;
-  }
-  return e;
-}
-
-void NevIr(const Sor& s, bool alahuzas, std::string& ide) {
-  const std::string_view kotes = alahuzas ? "_" : "\xC2\xA0";
-  bool kell = false;  // whitespace came since the last byte written
-  bool elso = true;
-  for (std::string_view resz : s.nev) {
-    kell = true;
-    for (char c : resz) {
-      if (Ures(c)) {
-        kell = true;
-        continue;
-      }
-      if (kell && !elso) ide += kotes;
-      kell = false;
-      elso = false;
-      ide += c;
-    }
-  }
+  o.fajta = s.pontok.empty() ? SorFajta::csakNev : SorFajta::ervenyes;
+  return o;
 }

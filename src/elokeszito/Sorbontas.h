@@ -1,10 +1,9 @@
-// Sorbontas: one line of an export split into its fields by a separator, as spreadsheets write
-// them (quotes around a field, "" for a quote inside, separators inside quotes), and read as a
-// competitor: a name and the score fields after it.
+// Sorbontas: one row of an export split into its fields by a separator, as spreadsheets write
+// them (quotes around a field, "" for a quote inside, separators and line breaks inside quotes),
+// and read as a competitor: a name and the score fields after it.
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,48 +12,80 @@
 
 // What separates the fields: a tab, a semicolon, a comma, or runs of spaces and tabs. Between
 // runs of spaces the name is the words before the first that begins as a number does, as people
-// type it.
+// type it, unless it is quoted.
 enum class Elvalaszto { tab, pontosvesszo, vesszo, szokoz };
 
-inline constexpr Elvalaszto kElvalasztok[] = {Elvalaszto::tab, Elvalaszto::pontosvesszo,
-                                              Elvalaszto::vesszo, Elvalaszto::szokoz};
+// Everything the program knows of a separator, one row each: the character (0 for runs of
+// spaces), how the command line spells it, and how messages name it.
+struct ElvalasztoLeiras {
+  Elvalaszto e;
+  char jel;
+  const char* kapcsolo;  // the value of --elvalaszto
+  const char* nev;       // in messages
+};
 
-const char* ElvalasztoNeve(Elvalaszto e);
+inline constexpr ElvalasztoLeiras kElvalasztok[] = {
+    {Elvalaszto::tab, '\t', "tab", "tabulator"},
+    {Elvalaszto::pontosvesszo, ';', ";", "';'"},
+    {Elvalaszto::vesszo, ',', ",", "','"},
+    {Elvalaszto::szokoz, 0, "szokoz", "szokozok"},
+};
+
+constexpr const ElvalasztoLeiras& Leiras(Elvalaszto e) {
+  return kElvalasztok[static_cast<int>(e)];
+}
+
+static_assert(Leiras(Elvalaszto::tab).e == Elvalaszto::tab &&
+                  Leiras(Elvalaszto::pontosvesszo).e == Elvalaszto::pontosvesszo &&
+                  Leiras(Elvalaszto::vesszo).e == Elvalaszto::vesszo &&
+                  Leiras(Elvalaszto::szokoz).e == Elvalaszto::szokoz,
+              "the table is in the order of the enumeration");
 
 struct Mezo {
   std::string_view szoveg;  // without the quotes and the whitespace around it
-  std::size_t sorszam = 0;  // which field of the line it is, from 1
+  std::size_t sorszam = 0;  // which field of the row it is, from 1
 };
 
-// A line as a competitor. The views are into the line and into the scratch text given to Bont.
+// A row as a competitor. The views are into the row and into the scratch text given to Bont.
 struct Sor {
   std::vector<std::string_view> nev;  // the name: one field, or the words before the first score
   std::vector<Mezo> pontok;           // the fields after the name that are not empty
-  std::size_t mezok = 0;              // fields in the line
-  bool lezaratlan = false;            // a quote was opened and not closed in the line
+  std::size_t mezok = 0;              // fields in the row
+  bool lezaratlan = false;            // a quote was opened and not closed in the row
 };
 
 // Splits sor by e into ide; quoted fields are written out into tar, which it reuses.
 void Bont(std::string_view sor, Elvalaszto e, Sor& ide, std::string& tar);
 
-// What a line is. A line is a header's shape when it has fields after the name and none of them
-// is a number (between runs of spaces: two words or more and no number).
-enum class SorFajta { ures, fejlecszeru, ervenyes, csakNev, hibas };
+// A row that holds nothing but whitespace, separators and quotes: a blank line, or a row whose
+// fields are all empty. Such rows are left out whatever separates the fields.
+bool UresSor(std::string_view sor);
 
-enum class SorHiba { nincs, lezaratlanIdezojel, nincsNev, nemSzam };
+// What a row is as a competitor.
+enum class SorFajta { ures, ervenyes, csakNev, hibas };
 
-struct Ertekeles {
-  SorFajta fajta = SorFajta::ures;
-  SorHiba hiba = SorHiba::nincs;
-  const Mezo* mezo = nullptr;  // the field that is no number
-  int pont = 0;                // score fields with a decimal point
-  int vesszo = 0;              // score fields with a decimal comma
+enum class SorHiba {
+  nincs,
+  lezaratlanIdezojel,  // a quote opened and not closed
+  nincsNev,            // scores without a name
+  nemSzam,             // a score field that is no number (mezo)
+  tobbSorosPontszam,   // a quoted score field with a line break in it (mezo)
+  nevPontszammal,      // a name field that ends in what only scores are: a separator missing?
 };
 
-// What the split line is, its scores read with the decimal mark t, or with either mark when none
-// is given yet.
-Ertekeles Ertekel(const Sor& s, std::optional<Tizedesjel> t);
+struct Olvasat {
+  SorFajta fajta = SorFajta::ures;
+  SorHiba hiba = SorHiba::nincs;
+  const Mezo* mezo = nullptr;  // the field the error is in
+};
 
-// Appends the name: its words and the whitespace inside a field joined by one joiner each, the
-// no-break space U+00A0 (which the report takes as part of a word) or an underscore.
-void NevIr(const Sor& s, bool alahuzas, std::string& ide);
+// Reads the split row as a competitor with the decimal mark t and, when it is one, appends its
+// line in the report's grammar (without the line feed) to ide: the name, its words and the
+// whitespace inside a field joined by one joiner each, the no-break space U+00A0 (which the
+// report takes as part of a word) or an underscore; then each score. Otherwise ide is unchanged.
+Olvasat Olvas(const Sor& s, Elvalaszto e, Tizedesjel t, bool alahuzas, std::string& ide);
+
+// Whether words, split by runs of spaces, end in what no name ends in: two numbers or more, or
+// a number with a decimal mark, a sign or an exponent. A name may end in one whole number, as
+// Team 2 does.
+bool PontszamokkalVegzodik(std::string_view szavak);

@@ -6,6 +6,35 @@ bool Jegy(char c) {
   return c >= '0' && c <= '9';
 }
 
+// The grouping characters a spreadsheet writes between groups of three digits.
+constexpr std::string_view kCsoportjelek[] = {" ", "\xC2\xA0", "\xE2\x80\xAF", ".", ","};
+
+// s from i on as d{1,3} (g ddd)+ with one g, written without the g into ide; i then stands after
+// the last group. False when s does not begin so.
+bool Csoportos(std::string_view s, std::size_t& i, Tizedesjel t, char elvalaszto,
+               std::string& ide) {
+  std::size_t j = i;
+  while (j < s.size() && j - i < 4 && Jegy(s[j])) ++j;
+  if (j == i || j - i > 3) return false;
+  for (std::string_view g : kCsoportjelek) {
+    if (g.size() == 1 && (g[0] == TizedesjelKarakter(t) || g[0] == elvalaszto)) continue;
+    if (s.substr(j, g.size()) != g) continue;
+    std::string jegyek(s.substr(i, j - i));
+    std::size_t k = j;
+    while (s.substr(k, g.size()) == g && k + g.size() + 3 <= s.size() &&
+           Jegy(s[k + g.size()]) && Jegy(s[k + g.size() + 1]) && Jegy(s[k + g.size() + 2]) &&
+           (k + g.size() + 3 == s.size() || !Jegy(s[k + g.size() + 3]))) {
+      jegyek.append(s.substr(k + g.size(), 3));
+      k += g.size() + 3;
+    }
+    if (k == j) return false;
+    ide += jegyek;
+    i = k;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 SzamFajta SzamFajtaja(std::string_view s) {
@@ -39,6 +68,23 @@ bool SzamszeruKezdet(std::string_view s) {
   return i < s.size() && Jegy(s[i]);
 }
 
-void SzamIr(std::string_view s, std::string& ide) {
-  for (char c : s) ide += c == ',' ? '.' : c;
+bool SzamOlvas(std::string_view s, Tizedesjel t, char elvalaszto, std::string& ide) {
+  const SzamFajta f = SzamFajtaja(s);
+  if (f == SzamFajta::egesz || f == (t == Tizedesjel::pont ? SzamFajta::pont : SzamFajta::vesszo)) {
+    for (char c : s) ide += c == ',' ? '.' : c;
+    return true;
+  }
+  const std::size_t eleje = ide.size();
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ide += s[i++];
+  if (Csoportos(s, i, t, elvalaszto, ide)) {
+    if (i == s.size()) return true;
+    if (s[i] == TizedesjelKarakter(t)) {
+      ide += '.';
+      for (++i; i < s.size() && Jegy(s[i]); ++i) ide += s[i];
+      if (i == s.size()) return true;
+    }
+  }
+  ide.resize(eleje);
+  return false;
 }

@@ -70,10 +70,11 @@ struct Parancssor {
 };
 
 std::optional<Elvalaszto> ElvalasztoErtek(std::string_view s) {
-  if (s == ";") return Elvalaszto::pontosvesszo;
-  if (s == ",") return Elvalaszto::vesszo;
-  if (s == "tab" || s == "\t") return Elvalaszto::tab;
-  if (s == "szokoz" || s == " ") return Elvalaszto::szokoz;
+  for (const ElvalasztoLeiras& l : kElvalasztok) {
+    if (s == l.kapcsolo || (l.jel != 0 && s == std::string_view(&l.jel, 1)) ||
+        (l.jel == 0 && s == " "))
+      return l.e;
+  }
   return std::nullopt;
 }
 
@@ -198,10 +199,16 @@ std::string FelismeresHibaja(const Felismeres& f) {
           "es pontszamokbol";
       for (std::size_t i = 0; i < f.jeloltek.size(); ++i) {
         s += i == 0 ? " (jeloltek: " : ", ";
-        s += ElvalasztoNeve(f.jeloltek[i]);
+        s += Leiras(f.jeloltek[i]).nev;
         if (i + 1 == f.jeloltek.size()) s += ")";
       }
       return s + "; valasszon: --elvalaszto=';', ',', tab vagy szokoz";
+    }
+    case FelismeresHiba::ketertelmu: {
+      const Ketertelmuseg& kt = f.ketertelmu;
+      return "ketfelekeppen olvashato: a(z) " + Sorszam(kt.sorszam) + " sor (" + Idezet(kt.sor) +
+             ")\n  " + kt.kapcsolo[0] + ": " + kt.olvasat[0] + "\n  " + kt.kapcsolo[1] + ": " +
+             kt.olvasat[1] + "\nvalasszon a ket kapcsolo kozul";
     }
     case FelismeresHiba::tizedesjel:
       return "a tizedesjel nem allapithato meg: tizedespont es tizedesvesszo is all a "
@@ -214,7 +221,7 @@ void FelismertetMond(const Felismeres& f, const Beallitasok& b) {
   const auto megadva = [](bool m) { return m ? " (megadva)" : ""; };
   Uzen(std::string("kodolas: ") + KodolasNeve(f.kodolas.kodolas) +
        (f.kodolas.bom ? ", bajtsorrend-jellel" : "") + megadva(b.kodolas.has_value()));
-  Uzen(std::string("elvalaszto: ") + ElvalasztoNeve(f.elvalaszto) +
+  Uzen(std::string("elvalaszto: ") + Leiras(f.elvalaszto).nev +
        megadva(b.elvalaszto.has_value()));
   Uzen(std::string("tizedesjel: ") + (f.tizedesjel == Tizedesjel::vesszo ? "','" : "'.'") +
        megadva(b.tizedesjel.has_value()));
