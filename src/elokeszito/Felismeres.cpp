@@ -45,9 +45,17 @@ std::string Kisbetus(std::string_view s) {
 
 enum class Fejlec { nem, igen, ketes };
 
-// Whether a first row is a header: its score fields are column titles. Text is a title; so are
-// the column numbers 1, 2, ..., n under a name column's title. A row of a name alone is a header
-// only under such a title ("Kis Anna" is a competitor without scores yet).
+// Whether a score field is text: a title has a letter (or any character no number has), while
+// a field of digits, marks and signs alone is a number, read or not.
+bool Szoveges(std::string_view m) {
+  return m.find_first_not_of("0123456789.,+-eE \xC2\xA0\xE2\x80\xAF") != std::string_view::npos;
+}
+
+// Whether a first row is a header: its score fields are column titles. Text under a name
+// column's title is; so are the column numbers 1, 2, ..., n. Without such a title, text may be
+// titles or a competitor's scores that are no numbers, and 1 2 ... columns or scores: the row may
+// be either. A row of a name alone is a header only under such a title ("Kis Anna" is a
+// competitor without scores yet); a row with a number that the scores cannot be read as is none.
 Fejlec FejlecE(const Sor& s, Elvalaszto e, std::string& tar) {
   if (s.lezaratlan || s.nev.empty()) return Fejlec::nem;
   const bool cim = NevOszlopCim(s.nev.front());
@@ -60,11 +68,13 @@ Fejlec FejlecE(const Sor& s, Elvalaszto e, std::string& tar) {
         SzamOlvas(m.szoveg, Tizedesjel::vesszo, Leiras(e).jel, tar)) {
       ++szamok;
       sorban = sorban && m.szoveg == std::to_string(szamok);
-    } else {
+    } else if (Szoveges(m.szoveg)) {
       ++szovegek;
+    } else {
+      return Fejlec::nem;
     }
   }
-  if (szamok == 0) return Fejlec::igen;
+  if (szamok == 0) return cim ? Fejlec::igen : Fejlec::ketes;
   if (szovegek > 0) return cim ? Fejlec::igen : Fejlec::nem;
   // Under another title, 1 2 ... may be columns or scores; a single 1 is a score.
   if (sorban) return cim ? Fejlec::igen : szamok > 1 ? Fejlec::ketes : Fejlec::nem;
@@ -75,7 +85,8 @@ Fejlec FejlecE(const Sor& s, Elvalaszto e, std::string& tar) {
 // first is within a word of digits that a space begins (Kovacs Anna 5,5).
 struct Vesszok {
   bool van = false;
-  bool szamokKozt = true;
+  bool szamokKozt = true;  // every one
+  bool egyKozt = false;    // some one
   bool szoban = false;
 };
 
@@ -86,15 +97,16 @@ Vesszok VesszokE(std::string_view sor) {
   for (std::size_t i = 0; i < sor.size(); ++i) {
     if (sor[i] == '"') idezetben = !idezetben;
     if (idezetben || sor[i] != ',') continue;
-    if (!v.van) {
+    if (!v.van) {  // back over the digits before it, grouped by points perhaps, and a sign
       std::size_t j = i;
-      while (j > 0 && jegy(sor[j - 1])) --j;
+      while (j > 0 && (jegy(sor[j - 1]) || sor[j - 1] == '.')) --j;
       if (j > 0 && (sor[j - 1] == '+' || sor[j - 1] == '-')) --j;
       v.szoban = j < i && j > 0 && Ures(sor[j - 1]);
     }
     v.van = true;
-    v.szamokKozt = v.szamokKozt && i > 0 && jegy(sor[i - 1]) && i + 1 < sor.size() &&
-                   jegy(sor[i + 1]);
+    const bool kozt = i > 0 && jegy(sor[i - 1]) && i + 1 < sor.size() && jegy(sor[i + 1]);
+    v.szamokKozt = v.szamokKozt && kozt;
+    v.egyKozt = v.egyKozt || kozt;
   }
   return v;
 }
@@ -116,6 +128,7 @@ struct Jelolt {
   Elvalaszto e;
   std::size_t db = 0;            // rows
   std::size_t elvalasztott = 0;  // rows the separator splits into fields
+  std::size_t lezaratlan = 0;    // rows with a quote left open, which say nothing of it
   Fejlec fejlec = Fejlec::nem;   // of the first row
   std::size_t fejlecSor = 0;     // the first row's line
   bool tobbOszlopFejlec = false;  // a header of a title and further words between spaces
@@ -126,22 +139,46 @@ struct Jelolt {
   bool nevbenJel = false;     // spaces: a name word holds a separator
   bool vesszoMashol = false;  // comma: a comma outside quotes that no decimal comma can be
   bool vesszoSzamokKozt = true;  // comma: every comma is a decimal comma in a word of its own
+  bool vesszoJegyekKozt = false;  // comma: some comma stands between two digits
+  // That the rows were typed, not exported with a comma between the fields: a row of several
+  // numbers between spaces, a row with a number and no comma, or rows with unlike numbers of
+  // commas (an export writes every row with as many).
+  bool tobbSzam = false;  // spaces
+  bool gepelt = false;    // comma
+  std::size_t vesszok = 0;  // comma: the first row's commas
 };
 
 void Vesz(Jelolt& j, Rekordok& r, const Sor& s, std::string& tar) {
   const std::size_t sorszam = r.Sorszam();
   const bool elso = j.db++ == 0;
   if (s.mezok > 1) ++j.elvalasztott;
+  if (s.lezaratlan) ++j.lezaratlan;
   const std::string_view szoveg = r.Szoveg();
   if (j.e == Elvalaszto::szokoz) {
     j.pontszamVeg = j.pontszamVeg || PontszamokkalVegzodik(szoveg);
     for (std::string_view n : s.nev) j.nevbenJel = j.nevbenJel || ElvalasztoSzoban(n);
+  }
+  if (j.e == Elvalaszto::szokoz) {
+    std::size_t szamok = 0;
+    for (const Mezo& m : s.pontok) szamok += SzamFajtaja(m.szoveg) != SzamFajta::nem;
+    j.tobbSzam = j.tobbSzam || szamok > 1;
   }
   if (j.e == Elvalaszto::vesszo) {
     const Vesszok v = VesszokE(szoveg);
     if (v.van) {
       j.vesszoMashol = j.vesszoMashol || !v.szamokKozt;
       j.vesszoSzamokKozt = j.vesszoSzamokKozt && v.szamokKozt && v.szoban;
+      j.vesszoJegyekKozt = j.vesszoJegyekKozt || v.egyKozt;
+      j.gepelt = j.gepelt || s.szovegIdezetUtan;
+      if (j.vesszok == 0) j.vesszok = s.mezok - 1;
+      j.gepelt = j.gepelt || j.vesszok != s.mezok - 1;
+    } else if (!s.lezaratlan) {
+      std::size_t vege = szoveg.size();
+      while (vege > 0 && Ures(szoveg[vege - 1])) --vege;
+      std::size_t eleje = vege;
+      while (eleje > 0 && !Ures(szoveg[eleje - 1])) --eleje;
+      j.gepelt = j.gepelt || (eleje > 0 && SzamFajtaja(szoveg.substr(eleje, vege - eleje)) !=
+                                               SzamFajta::nem);
     }
   }
   if (elso) {
@@ -194,36 +231,43 @@ struct Szabaly {
 };
 
 bool MindenSorban(const Jelolt& j) {
-  return j.db > 0 && j.elvalasztott == j.db;
+  return j.elvalasztott > 0 && j.elvalasztott + j.lezaratlan == j.db;
 }
 
 // A tab or a semicolon outside quotes in every row separates: names and numbers hold neither.
 // So does a comma in every row where some comma stands beside something other than a digit.
+// Rows with a quote left open say nothing.
 void EgyMindenSorban(Allas& a) {
   std::array<bool, kElvalasztoDb> biztos{};
   biztos[Index(Elvalaszto::tab)] = MindenSorban(a[Elvalaszto::tab]);
   biztos[Index(Elvalaszto::pontosvesszo)] = MindenSorban(a[Elvalaszto::pontosvesszo]);
   biztos[Index(Elvalaszto::vesszo)] =
       MindenSorban(a[Elvalaszto::vesszo]) && a[Elvalaszto::vesszo].vesszoMashol;
-  bool van = false;
-  for (std::size_t i = 0; i < kElvalasztoDb; ++i) van = van || (a.el[i] && biztos[i]);
-  if (!van) return;
-  for (std::size_t i = 0; i < kElvalasztoDb; ++i) a.el[i] = a.el[i] && biztos[i];
+  // Where more than one does, the first: a tab stands in no text, a semicolon rarely, and a
+  // comma in names and decimal commas.
+  for (std::size_t i = 0; i < kElvalasztoDb; ++i) {
+    if (!a.el[i] || !biztos[i]) continue;
+    for (std::size_t k = 0; k < kElvalasztoDb; ++k) a.el[k] = k == i;
+    return;
+  }
 }
 
 // Commas that all stand between two digits, each first in a word that a space begins, are
-// decimal commas in rows whose name is separated from its numbers by spaces.
+// decimal commas in rows whose name is separated from its numbers by spaces, once the file shows
+// it was typed. Without that, Team 4,1 in every row may be an export of Team 4 and 1.
 void TizedesVesszo(Allas& a) {
   const Jelolt& v = a[Elvalaszto::vesszo];
-  if (v.elvalasztott > 0 && !v.vesszoMashol && v.vesszoSzamokKozt)
+  if (v.elvalasztott > 0 && !v.vesszoMashol && v.vesszoSzamokKozt &&
+      (v.gepelt || a[Elvalaszto::szokoz].tobbSzam))
     a.el[Index(Elvalaszto::vesszo)] = false;
 }
 
 // A separator that stands in no row would make each row one name; a row that ends in two
-// numbers or a decimal number is no name, and a header of several words names several columns.
+// numbers or a decimal number is no name, nor is one with a comma between two digits, and a
+// header of several words names several columns.
 void EgyOszlop(Allas& a) {
   const Jelolt& sz = a[Elvalaszto::szokoz];
-  if (!sz.pontszamVeg && !sz.tobbOszlopFejlec) return;
+  if (!sz.pontszamVeg && !sz.tobbOszlopFejlec && !a[Elvalaszto::vesszo].vesszoJegyekKozt) return;
   for (Elvalaszto e : {Elvalaszto::tab, Elvalaszto::pontosvesszo, Elvalaszto::vesszo}) {
     if (a[e].elvalasztott == 0) a.el[Index(e)] = false;
   }
@@ -241,8 +285,11 @@ constexpr Szabaly kSzabalyok[] = {
      "Team 2<tab>5 / Team 3<tab> / Anna<tab>4; Kovacs Anna;5,5 / Team 2;5; Team 2,5 / Team 3, / "
      "Anna,4",
      EgyMindenSorban},
-    {"commas only between digits, in words that spaces begin, are decimal commas",
-     "Kovacs Anna 5,5 / Nagy Bela 7,25; Anna 5,5 6 / Bela 4,5 7", TizedesVesszo},
+    {"commas only between digits, in words that spaces begin, are decimal commas in a file that "
+     "was typed",
+     "Anna 5,5 6 / Bela 4,5 7; Anna 5,5 / Bela 7; Anna 5,5 6,5 / Bela 7,25 (but Team 4,1 alone "
+     "is asked)",
+     TizedesVesszo},
     {"a separator in no row is not one where a row ends in scores or the header has columns",
      "Kis Anna / Nagy Bela 5 6; Nev Pont / A 1", EgyOszlop},
     {"a word between spaces that holds a separator: the rows are not split by spaces",
@@ -310,11 +357,11 @@ bool Egyformak(std::string_view nyers, const KodolasFelismeres& kod,
   for (const Olvasmod& m : modok) o.push_back({Rekordok(nyers, kod, m.e), {}, false, {}});
   const auto szoveg = [](const Olvasmod& m, Olvaso& x) {
     if (!x.van) return std::string("-");
-    if (x.r.Sorszam() == m.fejlec) return std::string("F");
+    // A header, a row refused and an empty one all write nothing: they read alike.
+    if (x.r.Sorszam() == m.fejlec) return std::string("0");
     std::string s = "W";
     const Olvasat ol = Olvas(x.s, m.e, m.t, false, s);
-    if (ol.fajta == SorFajta::hibas) return std::string("H");
-    if (ol.fajta == SorFajta::ures) return std::string("U");
+    if (ol.fajta == SorFajta::hibas || ol.fajta == SorFajta::ures) return std::string("0");
     return s;
   };
   for (;;) {
@@ -352,7 +399,11 @@ bool NevOszlopCim(std::string_view mezo) {
   std::size_t i = 0, j = mezo.size();
   while (i < j && Ures(mezo[i])) ++i;
   while (j > i && (Ures(mezo[j - 1]) || mezo[j - 1] == ':')) --j;
-  const std::string szo = Kisbetus(mezo.substr(i, j - i));
+  std::size_t k = i;
+  while (k < j && !Ures(mezo[k]) && mezo[k] != ':') ++k;
+  const std::string_view tobbi = mezo.substr(k, j - k);  // Versenyzo neve; not Csapat 2
+  if (tobbi.find_first_of("0123456789") != std::string_view::npos) return false;
+  const std::string szo = Kisbetus(mezo.substr(i, k - i));
   return std::find(std::begin(kCimek), std::end(kCimek), szo) != std::end(kCimek);
 }
 
@@ -390,6 +441,8 @@ Felismeres Felismer(std::string_view nyers, const Beallitasok& b) {
     std::vector<Tizedesjel> jelek;
     if (b.tizedesjel) {
       jelek = {*b.tizedesjel};
+    } else if (j.e == Elvalaszto::vesszo && !j.vesszotKer) {
+      jelek = {Tizedesjel::pont};  // a decimal comma there would stand quoted, as 5,5 does
     } else if (j.pontotKer != j.vesszotKer) {
       jelek = {j.pontotKer ? Tizedesjel::pont : Tizedesjel::vesszo};
     } else if (j.pontotKer || j.jelfuggo) {
@@ -402,7 +455,7 @@ Felismeres Felismer(std::string_view nyers, const Beallitasok& b) {
     if (b.fejlec) {
       fejlecek = {*b.fejlec ? j.fejlecSor : 0};
     } else if (j.fejlec == Fejlec::ketes) {
-      fejlecek = {j.fejlecSor, 0};
+      fejlecek = {0, j.fejlecSor};  // where both read alike, the row is said, not left out
     } else {
       fejlecek = {j.fejlec == Fejlec::igen ? j.fejlecSor : 0};
     }

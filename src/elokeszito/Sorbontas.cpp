@@ -53,6 +53,7 @@ void Bont(std::string_view sor, Elvalaszto e, Sor& ide, std::string& tar) {
   ide.pontok.clear();
   ide.mezok = 0;
   ide.lezaratlan = false;
+  ide.szovegIdezetUtan = false;
   tar.clear();
   tar.reserve(sor.size());  // never more than the row: the views into it stay valid
   const bool szokoz = e == Elvalaszto::szokoz;
@@ -78,7 +79,9 @@ void Bont(std::string_view sor, Elvalaszto e, Sor& ide, std::string& tar) {
       }
       const std::size_t utana = i;  // what follows the closing quote belongs to the field too
       while (i < sor.size() && !elvalaszt(sor[i])) ++i;
-      tar.append(Vagott(sor.substr(utana, i - utana)));
+      const std::string_view utotag = Vagott(sor.substr(utana, i - utana));
+      ide.szovegIdezetUtan = ide.szovegIdezetUtan || !utotag.empty();
+      tar.append(utotag);
       mezo = Vagott(std::string_view(tar).substr(eleje));
     } else {
       const std::size_t eleje = i;
@@ -135,7 +138,11 @@ bool PontszamokkalVegzodik(std::string_view szavak) {
       continue;
     }
     ++szamok;
-    tort = f != SzamFajta::egesz || szo.find_first_not_of("0123456789") != std::string_view::npos;
+    // 2. and 2, are ordinals in names (Kovacs Anna 2.); digits after a mark, a sign or an
+    // exponent are a score's.
+    const std::string_view jegyek =
+        szo.back() == '.' || szo.back() == ',' ? szo.substr(0, szo.size() - 1) : szo;
+    tort = jegyek.find_first_not_of("0123456789") != std::string_view::npos;
   }
   return szamok >= 2 || (szamok == 1 && tort);
 }

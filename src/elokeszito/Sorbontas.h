@@ -52,6 +52,7 @@ struct Sor {
   std::vector<Mezo> pontok;           // the fields after the name that are not empty
   std::size_t mezok = 0;              // fields in the row
   bool lezaratlan = false;            // a quote was opened and not closed in the row
+  bool szovegIdezetUtan = false;      // a field went on after its closing quote, as no export has
 };
 
 // Splits sor by e into ide; quoted fields are written out into tar, which it reuses.
@@ -86,6 +87,6 @@ struct Olvasat {
 Olvasat Olvas(const Sor& s, Elvalaszto e, Tizedesjel t, bool alahuzas, std::string& ide);
 
 // Whether words, split by runs of spaces, end in what no name ends in: two numbers or more, or
-// a number with a decimal mark, a sign or an exponent. A name may end in one whole number, as
-// Team 2 does.
+// a number with a fraction, a sign or an exponent. A name may end in one whole number, as Team 2
+// does, or an ordinal (2.).
 bool PontszamokkalVegzodik(std::string_view szavak);

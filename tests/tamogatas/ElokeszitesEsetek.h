@@ -271,14 +271,14 @@ inline std::vector<ElokeszitesEset> ElokeszitesEsetek() {
                       "cs" NB "Anna,5 : 6\n"},
       ElokeszitesEset{.nev = "Underscores",
                       .nyers = "Kov\xC3\xA1"
-                               "cs  Anna 5,5\n",
+                               "cs  Anna 5,5 6\n",
                       .argumentumok = {"--alahuzas", "export.csv"},
                       .adat = "Kov\xC3\xA1"
-                              "cs_Anna 5.5\n",
+                              "cs_Anna 5.5 6\n",
                       .hiba = Felismerve(utf8, "szokozok", "','", "nincs") +
                               "kesz: 1 versenyzo kiirva ide: adat.txt\n",
                       .jelentes = "Kov\xC3\xA1"
-                                  "cs_Anna : 5.5\n"},
+                                  "cs_Anna : 11.5\n"},
       // Where the rows go.
       ElokeszitesEset{.nev = "AsAFilter",
                       .nyers = "Anna;5,5\n",
