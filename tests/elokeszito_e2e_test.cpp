@@ -7,6 +7,8 @@
 
 #include "ElokeszitesEsetek.h"
 #include "Futtato.h"
+#include "Referencia.h"
+#include "Tablagyar.h"
 
 namespace {
 
@@ -81,6 +83,48 @@ TEST(ElokeszitoParancssor, FileCutShortByAWriteErrorIsRemoved) {
   EXPECT_EQ(r.hiba, Felismerve("UTF-8", "';'", "','", "nincs") + "Irasi hiba\n");
   EXPECT_EQ(r.statusz, 1);
   EXPECT_FALSE(std::filesystem::exists(d.Utvonal() / "adat.txt"));
+}
+
+// Random sheets in every export shape through both programs as a user runs them: what the report
+// prints is what the sheet says (totals by strtof, single-precision sums and %.6g), every row,
+// or, beside a message for each row left out, rows that the sheet has, in its order; or the file
+// is refused and nothing is written. The long run of the same is elokeszito_kulonbseg.
+TEST(ElokeszitoVeletlen, RandomSheetsThroughBothPrograms) {
+  const auto& formak = Exportformak();
+  for (std::uint64_t mag = 1; mag <= 3 * formak.size(); ++mag) {
+    TempKonyvtar d;
+    Tablagyar gy(mag);
+    const Exportforma& f = formak[mag % formak.size()];
+    const Tabla t = gy.Kovetkezo(f.elvalaszto == ' ');
+    d.Ir("export.csv", Tablagyar::Kodol(gy.Ir(t, f), f.kodolas));
+    const Eredmeny e = Futtat(
+        {.konyvtar = d.Utvonal(), .argumentumok = {"export.csv"}, .program = OSSZESITO_ELOKESZITO});
+    if (e.hiba.find("kesz: ") == std::string::npos) {
+      EXPECT_EQ(e.statusz, 1) << f.program << " " << mag;
+      EXPECT_FALSE(std::filesystem::exists(d.Utvonal() / "adat.txt"));
+      continue;
+    }
+    std::vector<std::string> vart;
+    for (const auto& [nev, osszeg] : Tablagyar::Vart(t))
+      vart.push_back(nev + " : " + ReferenciaFormaz(osszeg, 3) + "\n");
+    const Eredmeny j = Futtat({.konyvtar = d.Utvonal(), .program = OSSZESITO});
+    const bool kihagyott = e.hiba.find(" sor kihagyva") != std::string::npos;
+    EXPECT_EQ(e.statusz, kihagyott ? 1 : 0) << f.program << " " << mag;
+    std::string mind;
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < j.ki.size();) {
+      const std::size_t v = j.ki.find('\n', i);
+      const std::string sor = j.ki.substr(i, v + 1 - i);
+      while (kihagyott && k < vart.size() && vart[k] != sor) ++k;
+      ASSERT_LT(k, vart.size()) << f.program << " " << mag << ": " << sor;
+      EXPECT_EQ(sor, vart[k]) << f.program << " " << mag;
+      ++k;
+      i = v + 1;
+    }
+    if (!kihagyott) {
+      EXPECT_EQ(k, vart.size()) << f.program << " " << mag;
+    }
+  }
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 // strtof and single-precision sums. A file may be refused, and rows may be left out with a
 // message; but a row written wrong fails the run, with status 0 or beside a refusal, and the
 // failing file's seed and shape are printed, so that `elokeszito_kulonbseg 1 SEED` replays it.
-#include <iconv.h>
-
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -23,23 +21,6 @@
 #include "Tablagyar.h"
 
 namespace {
-
-std::string Kodol(const std::string& s, const char* kodolas) {
-  const std::string k = kodolas;
-  if (k == "UTF-8") return s;
-  if (k == "UTF-8-BOM") return "\xEF\xBB\xBF" + s;
-  const bool utf16 = k == "UTF-16LE-BOM";
-  const iconv_t cd = ::iconv_open(utf16 ? "UTF-16LE" : "CP1250", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) std::abort();
-  std::string be = s, ki(s.size() * 4 + 4, '\0');
-  char* bp = be.data();
-  char* kp = ki.data();
-  std::size_t bn = be.size(), kn = ki.size();
-  if (::iconv(cd, &bp, &bn, &kp, &kn) == static_cast<std::size_t>(-1)) std::abort();
-  ::iconv_close(cd);
-  ki.resize(ki.size() - kn);
-  return utf16 ? "\xFF\xFE" + ki : ki;
-}
 
 struct Eredmeny {
   FelismeresHiba hiba = FelismeresHiba::nincs;
@@ -120,7 +101,7 @@ int main(int argc, char** argv) {
     const Exportforma& f = formak[mag % formak.size()];
     const Tabla t = gy.Kovetkezo(f.elvalaszto == ' ');
     const std::string szoveg = gy.Ir(t, f);
-    const std::string nyers = Kodol(szoveg, f.kodolas);
+    const std::string nyers = Tablagyar::Kodol(szoveg, f.kodolas);
     const Eredmeny e = Elokeszit(nyers);
     const auto vart = Tablagyar::Vart(t);
     sorok += vart.size();

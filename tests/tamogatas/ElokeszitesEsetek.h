@@ -197,6 +197,139 @@ inline std::vector<ElokeszitesEset> ElokeszitesEsetek() {
                       .hiba = Felismerve(utf8, "';'", "'.'", "nincs") +
                               "kesz: 2 versenyzo kiirva ide: adat.txt\n",
                       .jelentes = "Nagy" NB "\"Ede\" : 1\nKis;Pal : 2\n"},
+      // Files that read one way only once the rules that are certain have spoken.
+      ElokeszitesEset{.nev = "TabsWhereRowsHaveNoScoresYet",
+                      .nyers = "Team 2\t5\nTeam 3\t\nAnna\t4\n",
+                      .adat = "Team" NB "2 5\nTeam" NB "3\nAnna 4\n",
+                      .hiba = Felismerve(utf8, "tabulator", "'.'", "nincs") + kesz3,
+                      .jelentes = "Team" NB "2 : 5\nTeam" NB "3 : 0\nAnna : 4\n"},
+      ElokeszitesEset{.nev = "TabsInLibreOfficesUnicodeExport",
+                      .nyers = Utf16("Team 2\t5\r\nTeam 3\t\r\nAnna\t4\r\n", true),
+                      .adat = "Team" NB "2 5\nTeam" NB "3\nAnna 4\n",
+                      .hiba = Felismerve("UTF-16 LE, bajtsorrend-jellel", "tabulator", "'.'",
+                                         "nincs") +
+                              kesz3,
+                      .jelentes = "Team" NB "2 : 5\nTeam" NB "3 : 0\nAnna : 4\n"},
+      ElokeszitesEset{.nev = "CommasWhereMostRowsHaveNoScores",
+                      .nyers = "Team 2,5\nTeam 3,\nTeam 4,\nAnna,4\n",
+                      .adat = "Team" NB "2 5\nTeam" NB "3\nTeam" NB "4\nAnna 4\n",
+                      .hiba = Felismerve(utf8, "','", "'.'", "nincs") +
+                              "kesz: 4 versenyzo kiirva ide: adat.txt\n",
+                      .jelentes = "Team" NB "2 : 5\nTeam" NB "3 : 0\nTeam" NB "4 : 0\nAnna : 4\n"},
+      ElokeszitesEset{.nev = "HeaderOfColumnNumbers",
+                      .nyers = "N\xC3\xA9v;1;2;3\nAnna;5;6;7\nB\xC3\xA9la;4;5;6\n",
+                      .adat = "Anna 5 6 7\nB\xC3\xA9la 4 5 6\n",
+                      .hiba = Felismerve(utf8, "';'", "'.'", "1. sor") +
+                              "kesz: 2 versenyzo kiirva ide: adat.txt\n",
+                      .jelentes = "Anna : 18\nB\xC3\xA9la : 15\n"},
+      ElokeszitesEset{.nev = "FirstCompetitorWithoutScoresYet",
+                      .nyers = "Kis Anna\nNagy B\xC3\xA9la 5 6\n",
+                      .adat = "Kis" NB "Anna\nNagy" NB "B\xC3\xA9la 5 6\n",
+                      .hiba = Felismerve(utf8, "szokozok", "'.'", "nincs") +
+                              "kesz: 2 versenyzo kiirva ide: adat.txt\n",
+                      .jelentes = "Kis" NB "Anna : 0\nNagy" NB "B\xC3\xA9la : 11\n"},
+      ElokeszitesEset{.nev = "TypedHeader",
+                      .nyers = "N\xC3\xA9v 1. fordul\xC3\xB3 2. fordul\xC3\xB3\nAnna 1 2,5\n"
+                               "Kis B\xC3\xA9la 3 4\n",
+                      .adat = "Anna 1 2.5\nKis" NB "B\xC3\xA9la 3 4\n",
+                      .hiba = Felismerve(utf8, "szokozok", "','", "1. sor") +
+                              "kesz: 2 versenyzo kiirva ide: adat.txt\n",
+                      .jelentes = "Anna : 3.5\nKis" NB "B\xC3\xA9la : 7\n"},
+      ElokeszitesEset{.nev = "NamesAlone",
+                      .nyers = "N\xC3\xA9v\nKov\xC3\xA1" "cs Anna\nNagy B\xC3\xA9la\n",
+                      .adat = "Kov\xC3\xA1" "cs" NB "Anna\nNagy" NB "B\xC3\xA9la\n",
+                      .hiba = Felismerve(utf8, "szokozok", "'.'", "1. sor") +
+                              "kesz: 2 versenyzo kiirva ide: adat.txt\n",
+                      .jelentes = "Kov\xC3\xA1" "cs" NB "Anna : 0\nNagy" NB "B\xC3\xA9la : 0\n"},
+      ElokeszitesEset{.nev = "QuotedNameWithDigitsBetweenSpaces",
+                      .nyers = "\"3D Klub\" 5 5 5\nAnna 1 2\n",
+                      .adat = "3D" NB "Klub 5 5 5\nAnna 1 2\n",
+                      .hiba = Felismerve(utf8, "szokozok", "'.'", "nincs") +
+                              "kesz: 2 versenyzo kiirva ide: adat.txt\n",
+                      .jelentes = "3D" NB "Klub : 15\nAnna : 3\n"},
+      // Numbers as a spreadsheet displays #,##0.00: groups of three by a no-break space (or a
+      // narrow one), or by the mark that is not the decimal mark.
+      ElokeszitesEset{.nev = "GroupedNumbers",
+                      .nyers = "N\xC3\xA9v;Pont\nAnna;1\xC2\xA0" "234,50\nB\xC3\xA9la;1.234,50\n"
+                               "Cili;12\xE2\x80\xAF" "345,5\n",
+                      .adat = "Anna 1234.50\nB\xC3\xA9la 1234.50\nCili 12345.5\n",
+                      .hiba = Felismerve(utf8, "';'", "','", "1. sor") + kesz3,
+                      .jelentes = "Anna : 1234.5\nB\xC3\xA9la : 1234.5\nCili : 12345.5\n"},
+      ElokeszitesEset{.nev = "GroupedByCommasWithPoints",
+                      .nyers = "Name;Score\nAnna;1,234.50\nBela;2.5\n",
+                      .adat = "Anna 1234.50\nBela 2.5\n",
+                      .hiba = Felismerve(utf8, "';'", "'.'", "1. sor") +
+                              "kesz: 2 versenyzo kiirva ide: adat.txt\n",
+                      .jelentes = "Anna : 1234.5\nBela : 2.5\n"},
+      ElokeszitesEset{.nev = "CellWithALineBreak",
+                      .nyers = "N\xC3\xA9v;1\n\"Anna\nKis\";5\n\"B\xC3\xA9la\r\nNagy\";-5,5\n",
+                      .adat = "Anna" NB "Kis 5\nB\xC3\xA9la" NB "Nagy -5.5\n",
+                      .hiba = Felismerve(utf8, "';'", "','", "1. sor") +
+                              "kesz: 2 versenyzo kiirva ide: adat.txt\n",
+                      .jelentes = "Anna" NB "Kis : 5\nB\xC3\xA9la" NB "Nagy : -5.5\n"},
+      ElokeszitesEset{.nev = "ScoreCellWithALineBreak",
+                      .nyers = "N\xC3\xA9v;1\n\"Anna\";\"5\n5\"\nB\xC3\xA9la;6\n",
+                      .adat = "B\xC3\xA9la 6\n",
+                      .hiba = Felismerve(utf8, "';'", "'.'", "1. sor") +
+                              "2. sor, 2. mezo (\"5 5\"): a pontszam mezojeben sortores all\n"
+                              "kesz: 1 versenyzo kiirva ide: adat.txt, 1 sor kihagyva\n",
+                      .statusz = 1,
+                      .jelentes = "B\xC3\xA9la : 6\n"},
+      ElokeszitesEset{.nev = "SeparatorMissingBeforeAScore",
+                      .nyers = "Anna;3;5\nCecil 3,5;4\nB\xC3\xA9la;4;5\n",
+                      .adat = "Anna 3 5\nB\xC3\xA9la 4 5\n",
+                      .hiba = Felismerve(utf8, "';'", "'.'", "nincs") +
+                              "2. sor: a nev pontszamokkal vegzodik (hianyzik egy elvalaszto?)\n"
+                              "kesz: 2 versenyzo kiirva ide: adat.txt, 1 sor kihagyva\n",
+                      .statusz = 1,
+                      .jelentes = "Anna : 8\nB\xC3\xA9la : 9\n"},
+      ElokeszitesEset{.nev = "CtrlZAtTheEnd",
+                      .nyers = "Anna 5 6\r\nB\xC3\xA9la 7\r\n\x1A",
+                      .adat = "Anna 5 6\nB\xC3\xA9la 7\n",
+                      .hiba = Felismerve(utf8, "szokozok", "'.'", "nincs") +
+                              "kesz: 2 versenyzo kiirva ide: adat.txt\n",
+                      .jelentes = "Anna : 11\nB\xC3\xA9la : 7\n"},
+      // A file that reads two ways is not guessed at: the first row that does, both readings,
+      // and the options that choose them.
+      ElokeszitesEset{
+          .nev = "TwoReadingsOfADecimalComma",
+          .nyers = "Kov\xC3\xA1" "cs Anna 5,5\nNagy B\xC3\xA9la 7,25\n",
+          .hiba = "ketfelekeppen olvashato: a(z) 1. sor (\"Kov\xC3\xA1" "cs Anna 5,5\")\n"
+                  "  --elvalaszto=',' --tizedesjel=.: nev \"Kov\xC3\xA1" "cs Anna 5\", pontszamok: 5\n"
+                  "  --elvalaszto=szokoz --tizedesjel=',': nev \"Kov\xC3\xA1" "cs Anna\", "
+                  "pontszamok: 5.5\nvalasszon a ket kapcsolo kozul\n",
+          .statusz = 1},
+      ElokeszitesEset{
+          .nev = "TwoReadingsOfANameThatEndsInANumber",
+          .nyers = "Team 1\nTeam 2\nAnna\n",
+          .hiba = "ketfelekeppen olvashato: a(z) 1. sor (\"Team 1\")\n"
+                  "  --elvalaszto=szokoz: nev \"Team\", pontszamok: 1\n"
+                  "  --elvalaszto=tab: nev \"Team 1\", pontszam nelkul\n"
+                  "valasszon a ket kapcsolo kozul\n",
+          .statusz = 1},
+      ElokeszitesEset{
+          .nev = "TwoReadingsOfAFirstRow",
+          .nyers = "Anna;1;2\nB\xC3\xA9la;4;5\n",
+          .hiba = "ketfelekeppen olvashato: a(z) 1. sor (\"Anna;1;2\")\n"
+                  "  --nincs-fejlec: nev \"Anna\", pontszamok: 1 2\n"
+                  "  --fejlec: fejlec\n"
+                  "valasszon a ket kapcsolo kozul\n",
+          .statusz = 1},
+      ElokeszitesEset{
+          .nev = "TwoReadingsOfThreeDecimals",
+          .nyers = "Anna;1.234\nB\xC3\xA9la;2\n",
+          .hiba = "ketfelekeppen olvashato: a(z) 1. sor (\"Anna;1.234\")\n"
+                  "  --tizedesjel=.: nev \"Anna\", pontszamok: 1.234\n"
+                  "  --tizedesjel=',': nev \"Anna\", pontszamok: 1234\n"
+                  "valasszon a ket kapcsolo kozul\n",
+          .statusz = 1},
+      ElokeszitesEset{.nev = "AReadingChosen",
+                      .nyers = "Team 1\nTeam 2\nAnna\n",
+                      .argumentumok = {"--elvalaszto=szokoz", "export.csv"},
+                      .adat = "Team 1\nTeam 2\nAnna\n",
+                      .hiba = "kodolas: UTF-8\nelvalaszto: szokozok (megadva)\n"
+                              "tizedesjel: '.'\nfejlec: nincs\n" + kesz3,
+                      .jelentes = "Team : 1\nTeam : 2\nAnna : 0\n"},
       // What cannot be taken as an export: a message, status 1 and no file.
       ElokeszitesEset{
           .nev = "EmptyFile", .hiba = "ures fajl: nincs benne versenyzo\n", .statusz = 1},

@@ -16,6 +16,8 @@
 //   has a word beginning or ending as a number quoted (as the README tells), blank lines.
 #pragma once
 
+#include <iconv.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -173,6 +175,24 @@ class Tablagyar {
       v.emplace_back(nev, osszeg);
     }
     return v;
+  }
+
+  // The text (UTF-8) in the shape's encoding, as iconv converts it.
+  static std::string Kodol(const std::string& s, const char* kodolas) {
+    const std::string k = kodolas;
+    if (k == "UTF-8") return s;
+    if (k == "UTF-8-BOM") return "\xEF\xBB\xBF" + s;
+    const bool utf16 = k == "UTF-16LE-BOM";
+    const iconv_t cd = ::iconv_open(utf16 ? "UTF-16LE" : "CP1250", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) std::abort();
+    std::string be = s, ki(s.size() * 4 + 4, '\0');
+    char* bp = be.data();
+    char* kp = ki.data();
+    std::size_t bn = be.size(), kn = ki.size();
+    if (::iconv(cd, &bp, &bn, &kp, &kn) == static_cast<std::size_t>(-1)) std::abort();
+    ::iconv_close(cd);
+    ki.resize(ki.size() - kn);
+    return utf16 ? "\xFF\xFE" + ki : ki;
   }
 
  private:
