@@ -14,7 +14,7 @@ WINE := $(firstword $(shell command -v wine64 2>/dev/null) $(wildcard /usr/lib/w
 WINESERVER := $(firstword $(shell command -v wineserver 2>/dev/null) $(wildcard /usr/lib/wine/wineserver64))
 
 .PHONY: help all run install uninstall package test bench verify fuzz fuzz-elokeszito windows \
-  windows-test clean
+  windows-test kulonbseg exportok clean
 .DEFAULT_GOAL := all
 
 help:
@@ -28,6 +28,8 @@ help:
 	@echo 'make verify     every float through the number format, 10^8 tokens through the reader'
 	@echo 'make fuzz       the fuzzer (clang) for SECONDS=$(SECONDS) seconds from the seed corpus'
 	@echo 'make fuzz-elokeszito  the same for the data preparer'
+	@echo 'make kulonbseg  FILES=$(FILES) random sheets in every export shape through the preparer'
+	@echo 'make exportok   the LibreOffice and Gnumeric exports in tests/exportok made anew'
 	@echo 'make windows    cross-build osszesito.exe for 64-bit Windows (MinGW-w64), and its zip'
 	@echo 'make windows-test  cross-build the tests and run them under Wine'
 	@echo 'make clean      remove BUILD and the other build directories beside it'
@@ -125,6 +127,20 @@ fuzz-elokeszito:
 	mkdir -p $(B)-fuzz/korpusz-elokeszito
 	$(B)-fuzz/fuzz/elokeszito_fuzz -max_total_time=$(SECONDS) -print_final_stats=1 \
 	  $(B)-fuzz/korpusz-elokeszito fuzz/corpus_elokeszito
+
+# The preparer's promise on random sheets, longer than make test runs it: every export shape of
+# FILES sheets, each row the report would print compared with what the sheet says.
+FILES ?= 1000000
+SEED ?= 1
+kulonbseg:
+	cmake --preset test -B $(B)-test $(GENERATOR)
+	cmake --build $(B)-test -j $(JOBS) --target elokeszito_kulonbseg
+	$(B)-test/tests/elokeszito_kulonbseg $(FILES) $(SEED)
+
+# The real programs' exports that the tests read, made anew (needs libreoffice-calc-nogui,
+# gnumeric and the hu_HU.UTF-8 locale; see tests/exportok/keszit.sh).
+exportok:
+	bash tests/exportok/keszit.sh
 
 # Micro-benchmarks, then the whole-process table (data files go to $TMPDIR/osszesito-bench). A
 # build without hardening runs beside the hardened one, to show what the hardening costs.

@@ -191,9 +191,14 @@ TEST(Kodolas, ACtrlZAtTheEndIsNoCharacter) {
   using V = std::vector<std::string>;
   EXPECT_EQ(Sorai("Anna 5\r\n\x1A"), (V{"Anna 5"}));
   EXPECT_EQ(Sorai("Anna 5\x1A"), (V{"Anna 5"}));
-  EXPECT_EQ(Sorai("A\x1A" "B\n"), (V{"A\x1A" "B"}));
+  EXPECT_EQ(Sorai("A\x1A"
+                  "B\n"),
+            (V{"A\x1A"
+               "B"}));
   EXPECT_EQ(Sorai("A\n\x1A\x1A"), (V{"A", "\x1A"}));
-  EXPECT_EQ(Sorai("\xFF\xFE" "A\0\x1A\0"s), (V{"A"}));
+  EXPECT_EQ(Sorai("\xFF\xFE"
+                  "A\0\x1A\0"s),
+            (V{"A"}));
   EXPECT_EQ(Sorai("\xFE\xFF\0A\0\x1A"s), (V{"A"}));
   EXPECT_EQ(Sorai("\xE1\x1A", Kodolas::windows1250), (V{"\xC3\xA1"}));
 }

@@ -3,6 +3,7 @@
 // run on the prepared file.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "ElokeszitesEsetek.h"
@@ -30,6 +31,30 @@ TEST_P(Elokeszites, PreparedFileMessagesStatusAndReport) {
 
 INSTANTIATE_TEST_SUITE_P(Esetek, Elokeszites, testing::ValuesIn(ElokeszitesEsetek()),
                          [](const auto& i) { return std::string(i.param.nev); });
+
+class Exportok : public testing::TestWithParam<ExportFixtura> {};
+
+TEST_P(Exportok, ARealProgramsExportReadAsItsSheetSays) {
+  TempKonyvtar d;
+  ExportotFuttat(
+      GetParam(), d,
+      [&](const char* program, const std::vector<std::string>& args,
+          const std::filesystem::path& bemenet) {
+        return Futtat({.konyvtar = d.Utvonal(),
+                       .argumentumok = args,
+                       .program = program,
+                       .bemenet = bemenet});
+      },
+      [](const std::string& s) { return s; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixturak, Exportok, testing::ValuesIn(ExportFixturak()),
+                         [](const auto& i) {
+                           std::string n;
+                           for (char c : i.param.fajl)
+                             n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return n;
+                         });
 
 TEST(ElokeszitoParancssor, HelpNamesEveryOptionAndVersionIsThePackages) {
   TempKonyvtar d;

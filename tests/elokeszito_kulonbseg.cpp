@@ -77,10 +77,14 @@ bool Hu(const std::vector<std::pair<std::string, float>>& irt,
 std::string Lathato(const std::string& s) {
   std::string k;
   for (char c : s) {
-    if (c == '\n') k += "\\n";
-    else if (c == '\r') k += "\\r";
-    else if (c == '\t') k += "\\t";
-    else k += c;
+    if (c == '\n')
+      k += "\\n";
+    else if (c == '\r')
+      k += "\\r";
+    else if (c == '\t')
+      k += "\\t";
+    else
+      k += c;
   }
   return k;
 }
@@ -106,8 +110,10 @@ int main(int argc, char** argv) {
     const auto vart = Tablagyar::Vart(t);
     sorok += vart.size();
     if (e.hiba != FelismeresHiba::nincs || e.kihagyott > 0) ++formankent[f.program];
-    if (mutat != nullptr && std::string(mutat) == f.program && (e.hiba != FelismeresHiba::nincs || e.kihagyott > 0))
-      std::printf("refused or left out (%d): %s\n", static_cast<int>(e.hiba), Lathato(szoveg).c_str());
+    if (mutat != nullptr && std::string(mutat) == f.program &&
+        (e.hiba != FelismeresHiba::nincs || e.kihagyott > 0))
+      std::printf("refused or left out (%d): %s\n", static_cast<int>(e.hiba),
+                  Lathato(szoveg).c_str());
     if (e.hiba != FelismeresHiba::nincs) {
       ++visszautasitva[std::to_string(static_cast<int>(e.hiba))];
       ++jo;
@@ -124,13 +130,17 @@ int main(int argc, char** argv) {
       std::printf("WRONG ROW: seed %llu, %s, %zu rows left out\n",
                   static_cast<unsigned long long>(mag), f.program, e.kihagyott);
       std::printf("  file: %s\n", Lathato(szoveg).c_str());
-      for (const auto& [nev, osszeg] : e.sorok) std::printf("  written: %s : %g\n", nev.c_str(), static_cast<double>(osszeg));
-      for (const auto& [nev, osszeg] : vart) std::printf("  meant:   %s : %g\n", nev.c_str(), static_cast<double>(osszeg));
+      for (const auto& [nev, osszeg] : e.sorok)
+        std::printf("  written: %s : %g\n", nev.c_str(), static_cast<double>(osszeg));
+      for (const auto& [nev, osszeg] : vart)
+        std::printf("  meant:   %s : %g\n", nev.c_str(), static_cast<double>(osszeg));
     }
   }
-  std::printf("%zu files, %zu rows in their sheets, %zu rows written; %zu files with rows left out\n",
-              fajlok, sorok, irtSorok, kihagyassal);
-  for (const auto& [ok, db] : visszautasitva) std::printf("  refused (reason %s): %zu\n", ok.c_str(), db);
+  std::printf(
+      "%zu files, %zu rows in their sheets, %zu rows written; %zu files with rows left out\n",
+      fajlok, sorok, irtSorok, kihagyassal);
+  for (const auto& [ok, db] : visszautasitva)
+    std::printf("  refused (reason %s): %zu\n", ok.c_str(), db);
   for (const auto& [forma, db] : formankent)
     std::printf("  %-34s refused or with rows left out: %zu\n", forma.c_str(), db);
   std::printf("%zu passed, %zu failed\n", jo, rossz);

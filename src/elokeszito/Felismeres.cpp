@@ -21,11 +21,14 @@ std::size_t Index(Tizedesjel t) {
 
 // The words a header puts above the names, in lower case.
 constexpr std::string_view kCimek[] = {
-    "n\xC3\xA9v",  "nev",          "nevek",          "n\xC3\xA9vek",       "name",
-    "names",       "versenyz\xC5\x91", "versenyzo",  "versenyz\xC5\x91k",  "versenyzok",
-    "csapat",      "csapatok",     "csapatn\xC3\xA9v", "csapatnev",        "r\xC3\xA9sztvev\xC5\x91",
-    "resztvevo",   "tanul\xC3\xB3", "tanulo",        "di\xC3\xA1k",        "diak",
-    "j\xC3\xA1t\xC3\xA9kos", "jatekos"};
+    "n\xC3\xA9v",       "nev",           "nevek",
+    "n\xC3\xA9vek",     "name",          "names",
+    "versenyz\xC5\x91", "versenyzo",     "versenyz\xC5\x91k",
+    "versenyzok",       "csapat",        "csapatok",
+    "csapatn\xC3\xA9v", "csapatnev",     "r\xC3\xA9sztvev\xC5\x91",
+    "resztvevo",        "tanul\xC3\xB3", "tanulo",
+    "di\xC3\xA1k",      "diak",          "j\xC3\xA1t\xC3\xA9kos",
+    "jatekos"};
 
 // s in lower case: ASCII, Latin-1's capitals and Hungarian's double-acute ones.
 std::string Kisbetus(std::string_view s) {
@@ -48,7 +51,8 @@ enum class Fejlec { nem, igen, ketes };
 // Whether a score field is text: a title has a letter (or any character no number has), while
 // a field of digits, marks and signs alone is a number, read or not.
 bool Szoveges(std::string_view m) {
-  return m.find_first_not_of("0123456789.,+-eE \xC2\xA0\xE2\x80\xAF") != std::string_view::npos;
+  return m.find_first_not_of("0123456789.,+-eE \xC2\xA0\xE2\x80\xAF\x88\x92") !=
+         std::string_view::npos;
 }
 
 // Whether a first row is a header: its score fields are column titles. Text under a name
@@ -126,25 +130,25 @@ bool ElvalasztoSzoban(std::string_view szo) {
 // What one separator makes of the file.
 struct Jelolt {
   Elvalaszto e;
-  std::size_t db = 0;            // rows
-  std::size_t elvalasztott = 0;  // rows the separator splits into fields
-  std::size_t lezaratlan = 0;    // rows with a quote left open, which say nothing of it
-  Fejlec fejlec = Fejlec::nem;   // of the first row
-  std::size_t fejlecSor = 0;     // the first row's line
+  std::size_t db = 0;             // rows
+  std::size_t elvalasztott = 0;   // rows the separator splits into fields
+  std::size_t lezaratlan = 0;     // rows with a quote left open, which say nothing of it
+  Fejlec fejlec = Fejlec::nem;    // of the first row
+  std::size_t fejlecSor = 0;      // the first row's line
   bool tobbOszlopFejlec = false;  // a header of a title and further words between spaces
   bool pontotKer = false, vesszotKer = false;  // a score field that is a number only so
-  bool jelfuggo = false;  // a score field that reads otherwise with each mark
+  bool jelfuggo = false;                       // a score field that reads otherwise with each mark
   std::array<std::size_t, 2> ervenyes{}, hibas{};  // rows with scores and rows refused, by mark
-  bool pontszamVeg = false;   // spaces: a row ends in what only scores are
-  bool nevbenJel = false;     // spaces: a name word holds a separator
-  bool vesszoMashol = false;  // comma: a comma outside quotes that no decimal comma can be
-  bool vesszoSzamokKozt = true;  // comma: every comma is a decimal comma in a word of its own
+  bool pontszamVeg = false;                        // spaces: a row ends in what only scores are
+  bool nevbenJel = false;                          // spaces: a name word holds a separator
+  bool vesszoMashol = false;      // comma: a comma outside quotes that no decimal comma can be
+  bool vesszoSzamokKozt = true;   // comma: every comma is a decimal comma in a word of its own
   bool vesszoJegyekKozt = false;  // comma: some comma stands between two digits
   // That the rows were typed, not exported with a comma between the fields: a row of several
   // numbers between spaces, a row with a number and no comma, or rows with unlike numbers of
   // commas (an export writes every row with as many).
-  bool tobbSzam = false;  // spaces
-  bool gepelt = false;    // comma
+  bool tobbSzam = false;    // spaces
+  bool gepelt = false;      // comma
   std::size_t vesszok = 0;  // comma: the first row's commas
 };
 
@@ -177,8 +181,8 @@ void Vesz(Jelolt& j, Rekordok& r, const Sor& s, std::string& tar) {
       while (vege > 0 && Ures(szoveg[vege - 1])) --vege;
       std::size_t eleje = vege;
       while (eleje > 0 && !Ures(szoveg[eleje - 1])) --eleje;
-      j.gepelt = j.gepelt || (eleje > 0 && SzamFajtaja(szoveg.substr(eleje, vege - eleje)) !=
-                                               SzamFajta::nem);
+      j.gepelt = j.gepelt ||
+                 (eleje > 0 && SzamFajtaja(szoveg.substr(eleje, vege - eleje)) != SzamFajta::nem);
     }
   }
   if (elso) {
@@ -190,9 +194,9 @@ void Vesz(Jelolt& j, Rekordok& r, const Sor& s, std::string& tar) {
   }
   bool nev = false;
   for (std::string_view n : s.nev) nev = nev || !n.empty();
-  const bool rossz = s.lezaratlan || (!nev && !s.pontok.empty()) ||
-                     (j.e != Elvalaszto::szokoz && !s.nev.empty() &&
-                      PontszamokkalVegzodik(s.nev.front()));
+  const bool rossz =
+      s.lezaratlan || (!nev && !s.pontok.empty()) ||
+      (j.e != Elvalaszto::szokoz && !s.nev.empty() && PontszamokkalVegzodik(s.nev.front()));
   std::array<bool, 2> jo{!rossz, !rossz};
   for (const Mezo& m : s.pontok) {
     const bool tobbSoros = m.szoveg.find_first_of("\r\n") != std::string_view::npos;
@@ -202,15 +206,18 @@ void Vesz(Jelolt& j, Rekordok& r, const Sor& s, std::string& tar) {
     const bool v = !tobbSoros && SzamOlvas(m.szoveg, Tizedesjel::vesszo, Leiras(j.e).jel, tar);
     j.pontotKer = j.pontotKer || (p && !v);
     j.vesszotKer = j.vesszotKer || (v && !p);
-    j.jelfuggo = j.jelfuggo || p != v ||
-                 (p && std::string_view(tar).substr(0, pHossz) != std::string_view(tar).substr(pHossz));
+    j.jelfuggo =
+        j.jelfuggo || p != v ||
+        (p && std::string_view(tar).substr(0, pHossz) != std::string_view(tar).substr(pHossz));
     jo[0] = jo[0] && p;
     jo[1] = jo[1] && v;
   }
   if (!nev && s.pontok.empty()) return;
   for (std::size_t t = 0; t < 2; ++t) {
-    if (!jo[t]) ++j.hibas[t];
-    else if (!s.pontok.empty()) ++j.ervenyes[t];
+    if (!jo[t])
+      ++j.hibas[t];
+    else if (!s.pontok.empty())
+      ++j.ervenyes[t];
   }
 }
 
@@ -386,10 +393,10 @@ bool Egyformak(std::string_view nyers, const KodolasFelismeres& kod,
       const std::size_t par[2] = {0, i};
       for (std::size_t n = 0; n < 2; ++n) {
         Olvaso& x = o[par[n]];
-        k.olvasat[n] = !x.van                          ? "nincs ilyen sor"
-                       : x.r.Sorszam() != k.sorszam ? "a(z) " + std::to_string(x.r.Sorszam()) +
-                                                          ". sor reszekent"
-                                                    : Leirva(modok[par[n]], x.s, k.sorszam);
+        k.olvasat[n] = !x.van ? "nincs ilyen sor"
+                       : x.r.Sorszam() != k.sorszam
+                           ? "a(z) " + std::to_string(x.r.Sorszam()) + ". sor reszekent"
+                           : Leirva(modok[par[n]], x.s, k.sorszam);
         k.kapcsolo[n] = Kapcsolok(modok[par[n]], modok[par[1 - n]]);
       }
       return false;
@@ -470,9 +477,8 @@ Felismeres Felismer(std::string_view nyers, const Beallitasok& b) {
   // A setting that refuses rows and reads none with scores gives way to one that reads some.
   const auto olvas = [&](const Olvasmod& m) { return a[m.e].ervenyes[Index(m.t)] > 0; };
   if (std::any_of(modok.begin(), modok.end(), olvas)) {
-    std::erase_if(modok, [&](const Olvasmod& m) {
-      return !olvas(m) && a[m.e].hibas[Index(m.t)] > 0;
-    });
+    std::erase_if(modok,
+                  [&](const Olvasmod& m) { return !olvas(m) && a[m.e].hibas[Index(m.t)] > 0; });
   }
   if (modok.empty()) {
     f.hiba = FelismeresHiba::elvalaszto;

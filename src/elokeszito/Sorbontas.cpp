@@ -115,7 +115,8 @@ bool UresSor(std::string_view sor) {
   for (char c : sor) {
     if (Ures(c) || c == '"') continue;
     bool elvalaszto = false;
-    for (const ElvalasztoLeiras& l : kElvalasztok) elvalaszto = elvalaszto || (l.jel != 0 && c == l.jel);
+    for (const ElvalasztoLeiras& l : kElvalasztok)
+      elvalaszto = elvalaszto || (l.jel != 0 && c == l.jel);
     if (!elvalaszto) return false;
   }
   return true;

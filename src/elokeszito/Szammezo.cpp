@@ -6,6 +6,8 @@ bool Jegy(char c) {
   return c >= '0' && c <= '9';
 }
 
+constexpr std::string_view kMinuszjel = "\xE2\x88\x92";
+
 // The grouping characters a spreadsheet writes between groups of three digits.
 constexpr std::string_view kCsoportjelek[] = {" ", "\xC2\xA0", "\xE2\x80\xAF", ".", ","};
 
@@ -21,8 +23,8 @@ bool Csoportos(std::string_view s, std::size_t& i, Tizedesjel t, char elvalaszto
     if (s.substr(j, g.size()) != g) continue;
     std::string jegyek(s.substr(i, j - i));
     std::size_t k = j;
-    while (s.substr(k, g.size()) == g && k + g.size() + 3 <= s.size() &&
-           Jegy(s[k + g.size()]) && Jegy(s[k + g.size() + 1]) && Jegy(s[k + g.size() + 2]) &&
+    while (s.substr(k, g.size()) == g && k + g.size() + 3 <= s.size() && Jegy(s[k + g.size()]) &&
+           Jegy(s[k + g.size() + 1]) && Jegy(s[k + g.size() + 2]) &&
            (k + g.size() + 3 == s.size() || !Jegy(s[k + g.size() + 3]))) {
       jegyek.append(s.substr(k + g.size(), 3));
       k += g.size() + 3;
@@ -69,6 +71,15 @@ bool SzamszeruKezdet(std::string_view s) {
 }
 
 bool SzamOlvas(std::string_view s, Tizedesjel t, char elvalaszto, std::string& ide) {
+  if (s.starts_with(kMinuszjel)) {  // Gnumeric's hu_HU numbers: U+2212 for a minus
+    if (s.size() == kMinuszjel.size() || s[kMinuszjel.size()] == '+' || s[kMinuszjel.size()] == '-')
+      return false;
+    const std::size_t eleje = ide.size();
+    ide += '-';
+    if (SzamOlvas(s.substr(kMinuszjel.size()), t, elvalaszto, ide)) return true;
+    ide.resize(eleje);
+    return false;
+  }
   const SzamFajta f = SzamFajtaja(s);
   if (f == SzamFajta::egesz || f == (t == Tizedesjel::pont ? SzamFajta::pont : SzamFajta::vesszo)) {
     for (char c : s) ide += c == ',' ? '.' : c;

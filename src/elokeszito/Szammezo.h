@@ -27,6 +27,7 @@ bool SzamszeruKezdet(std::string_view s);
 // the integer part may be grouped by threes as spreadsheets display it (1 234,50; 1.234,50;
 // 1,234.50): one to three digits, then groups of three, each after the same grouping character,
 // a space, a no-break space (U+00A0), a narrow no-break space (U+202F) or the mark that is not
-// t; then the fraction, and no exponent. A grouping character that separates the fields
+// t; then the fraction, and no exponent. A minus sign (U+2212) may stand for the hyphen-minus.
+// A grouping character that separates the fields
 // (elvalaszto; 0 for none) groups nothing.
 bool SzamOlvas(std::string_view s, Tizedesjel t, char elvalaszto, std::string& ide);

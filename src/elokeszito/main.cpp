@@ -221,8 +221,7 @@ void FelismertetMond(const Felismeres& f, const Beallitasok& b) {
   const auto megadva = [](bool m) { return m ? " (megadva)" : ""; };
   Uzen(std::string("kodolas: ") + KodolasNeve(f.kodolas.kodolas) +
        (f.kodolas.bom ? ", bajtsorrend-jellel" : "") + megadva(b.kodolas.has_value()));
-  Uzen(std::string("elvalaszto: ") + Leiras(f.elvalaszto).nev +
-       megadva(b.elvalaszto.has_value()));
+  Uzen(std::string("elvalaszto: ") + Leiras(f.elvalaszto).nev + megadva(b.elvalaszto.has_value()));
   Uzen(std::string("tizedesjel: ") + (f.tizedesjel == Tizedesjel::vesszo ? "','" : "'.'") +
        megadva(b.tizedesjel.has_value()));
   Uzen("fejlec: " + (f.fejlec != 0 ? Sorszam(f.fejlec) + " sor" : std::string("nincs")) +

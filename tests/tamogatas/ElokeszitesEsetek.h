@@ -203,13 +203,12 @@ inline std::vector<ElokeszitesEset> ElokeszitesEsetek() {
                       .adat = "Team" NB "2 5\nTeam" NB "3\nAnna 4\n",
                       .hiba = Felismerve(utf8, "tabulator", "'.'", "nincs") + kesz3,
                       .jelentes = "Team" NB "2 : 5\nTeam" NB "3 : 0\nAnna : 4\n"},
-      ElokeszitesEset{.nev = "TabsInLibreOfficesUnicodeExport",
-                      .nyers = Utf16("Team 2\t5\r\nTeam 3\t\r\nAnna\t4\r\n", true),
-                      .adat = "Team" NB "2 5\nTeam" NB "3\nAnna 4\n",
-                      .hiba = Felismerve("UTF-16 LE, bajtsorrend-jellel", "tabulator", "'.'",
-                                         "nincs") +
-                              kesz3,
-                      .jelentes = "Team" NB "2 : 5\nTeam" NB "3 : 0\nAnna : 4\n"},
+      ElokeszitesEset{
+          .nev = "TabsInLibreOfficesUnicodeExport",
+          .nyers = Utf16("Team 2\t5\r\nTeam 3\t\r\nAnna\t4\r\n", true),
+          .adat = "Team" NB "2 5\nTeam" NB "3\nAnna 4\n",
+          .hiba = Felismerve("UTF-16 LE, bajtsorrend-jellel", "tabulator", "'.'", "nincs") + kesz3,
+          .jelentes = "Team" NB "2 : 5\nTeam" NB "3 : 0\nAnna : 4\n"},
       ElokeszitesEset{.nev = "CommasWhereMostRowsHaveNoScores",
                       .nyers = "Team 2,5\nTeam 3,\nTeam 4,\nAnna,4\n",
                       .adat = "Team" NB "2 5\nTeam" NB "3\nTeam" NB "4\nAnna 4\n",
@@ -236,11 +235,14 @@ inline std::vector<ElokeszitesEset> ElokeszitesEsetek() {
                               "kesz: 2 versenyzo kiirva ide: adat.txt\n",
                       .jelentes = "Anna : 3.5\nKis" NB "B\xC3\xA9la : 7\n"},
       ElokeszitesEset{.nev = "NamesAlone",
-                      .nyers = "N\xC3\xA9v\nKov\xC3\xA1" "cs Anna\nNagy B\xC3\xA9la\n",
-                      .adat = "Kov\xC3\xA1" "cs" NB "Anna\nNagy" NB "B\xC3\xA9la\n",
+                      .nyers = "N\xC3\xA9v\nKov\xC3\xA1"
+                               "cs Anna\nNagy B\xC3\xA9la\n",
+                      .adat = "Kov\xC3\xA1"
+                              "cs" NB "Anna\nNagy" NB "B\xC3\xA9la\n",
                       .hiba = Felismerve(utf8, "szokozok", "'.'", "1. sor") +
                               "kesz: 2 versenyzo kiirva ide: adat.txt\n",
-                      .jelentes = "Kov\xC3\xA1" "cs" NB "Anna : 0\nNagy" NB "B\xC3\xA9la : 0\n"},
+                      .jelentes = "Kov\xC3\xA1"
+                                  "cs" NB "Anna : 0\nNagy" NB "B\xC3\xA9la : 0\n"},
       ElokeszitesEset{.nev = "QuotedNameWithDigitsBetweenSpaces",
                       .nyers = "\"3D Klub\" 5 5 5\nAnna 1 2\n",
                       .adat = "3D" NB "Klub 5 5 5\nAnna 1 2\n",
@@ -250,8 +252,10 @@ inline std::vector<ElokeszitesEset> ElokeszitesEsetek() {
       // Numbers as a spreadsheet displays #,##0.00: groups of three by a no-break space (or a
       // narrow one), or by the mark that is not the decimal mark.
       ElokeszitesEset{.nev = "GroupedNumbers",
-                      .nyers = "N\xC3\xA9v;Pont\nAnna;1\xC2\xA0" "234,50\nB\xC3\xA9la;1.234,50\n"
-                               "Cili;12\xE2\x80\xAF" "345,5\n",
+                      .nyers = "N\xC3\xA9v;Pont\nAnna;1\xC2\xA0"
+                               "234,50\nB\xC3\xA9la;1.234,50\n"
+                               "Cili;12\xE2\x80\xAF"
+                               "345,5\n",
                       .adat = "Anna 1234.50\nB\xC3\xA9la 1234.50\nCili 12345.5\n",
                       .hiba = Felismerve(utf8, "';'", "','", "1. sor") + kesz3,
                       .jelentes = "Anna : 1234.5\nB\xC3\xA9la : 1234.5\nCili : 12345.5\n"},
@@ -291,44 +295,45 @@ inline std::vector<ElokeszitesEset> ElokeszitesEsetek() {
                       .jelentes = "Anna : 11\nB\xC3\xA9la : 7\n"},
       // A file that reads two ways is not guessed at: the first row that does, both readings,
       // and the options that choose them.
-      ElokeszitesEset{
-          .nev = "TwoReadingsOfADecimalComma",
-          .nyers = "Kov\xC3\xA1" "cs Anna 5,5\nNagy B\xC3\xA9la 7,25\n",
-          .hiba = "ketfelekeppen olvashato: a(z) 1. sor (\"Kov\xC3\xA1" "cs Anna 5,5\")\n"
-                  "  --elvalaszto=',' --tizedesjel=.: nev \"Kov\xC3\xA1" "cs Anna 5\", pontszamok: 5\n"
-                  "  --elvalaszto=szokoz --tizedesjel=',': nev \"Kov\xC3\xA1" "cs Anna\", "
-                  "pontszamok: 5.5\nvalasszon a ket kapcsolo kozul\n",
-          .statusz = 1},
-      ElokeszitesEset{
-          .nev = "TwoReadingsOfANameThatEndsInANumber",
-          .nyers = "Team 1\nTeam 2\nAnna\n",
-          .hiba = "ketfelekeppen olvashato: a(z) 1. sor (\"Team 1\")\n"
-                  "  --elvalaszto=szokoz: nev \"Team\", pontszamok: 1\n"
-                  "  --elvalaszto=tab: nev \"Team 1\", pontszam nelkul\n"
-                  "valasszon a ket kapcsolo kozul\n",
-          .statusz = 1},
-      ElokeszitesEset{
-          .nev = "TwoReadingsOfAFirstRow",
-          .nyers = "Anna;1;2\nB\xC3\xA9la;4;5\n",
-          .hiba = "ketfelekeppen olvashato: a(z) 1. sor (\"Anna;1;2\")\n"
-                  "  --nincs-fejlec: nev \"Anna\", pontszamok: 1 2\n"
-                  "  --fejlec: fejlec\n"
-                  "valasszon a ket kapcsolo kozul\n",
-          .statusz = 1},
-      ElokeszitesEset{
-          .nev = "TwoReadingsOfThreeDecimals",
-          .nyers = "Anna;1.234\nB\xC3\xA9la;2\n",
-          .hiba = "ketfelekeppen olvashato: a(z) 1. sor (\"Anna;1.234\")\n"
-                  "  --tizedesjel=.: nev \"Anna\", pontszamok: 1.234\n"
-                  "  --tizedesjel=',': nev \"Anna\", pontszamok: 1234\n"
-                  "valasszon a ket kapcsolo kozul\n",
-          .statusz = 1},
+      ElokeszitesEset{.nev = "TwoReadingsOfADecimalComma",
+                      .nyers = "Kov\xC3\xA1"
+                               "cs Anna 5,5\nNagy B\xC3\xA9la 7,25\n",
+                      .hiba = "ketfelekeppen olvashato: a(z) 1. sor (\"Kov\xC3\xA1"
+                              "cs Anna 5,5\")\n"
+                              "  --elvalaszto=',' --tizedesjel=.: nev \"Kov\xC3\xA1"
+                              "cs Anna 5\", pontszamok: 5\n"
+                              "  --elvalaszto=szokoz --tizedesjel=',': nev \"Kov\xC3\xA1"
+                              "cs Anna\", "
+                              "pontszamok: 5.5\nvalasszon a ket kapcsolo kozul\n",
+                      .statusz = 1},
+      ElokeszitesEset{.nev = "TwoReadingsOfANameThatEndsInANumber",
+                      .nyers = "Team 1\nTeam 2\nAnna\n",
+                      .hiba = "ketfelekeppen olvashato: a(z) 1. sor (\"Team 1\")\n"
+                              "  --elvalaszto=szokoz: nev \"Team\", pontszamok: 1\n"
+                              "  --elvalaszto=tab: nev \"Team 1\", pontszam nelkul\n"
+                              "valasszon a ket kapcsolo kozul\n",
+                      .statusz = 1},
+      ElokeszitesEset{.nev = "TwoReadingsOfAFirstRow",
+                      .nyers = "Anna;1;2\nB\xC3\xA9la;4;5\n",
+                      .hiba = "ketfelekeppen olvashato: a(z) 1. sor (\"Anna;1;2\")\n"
+                              "  --nincs-fejlec: nev \"Anna\", pontszamok: 1 2\n"
+                              "  --fejlec: fejlec\n"
+                              "valasszon a ket kapcsolo kozul\n",
+                      .statusz = 1},
+      ElokeszitesEset{.nev = "TwoReadingsOfThreeDecimals",
+                      .nyers = "Anna;1.234\nB\xC3\xA9la;2\n",
+                      .hiba = "ketfelekeppen olvashato: a(z) 1. sor (\"Anna;1.234\")\n"
+                              "  --tizedesjel=.: nev \"Anna\", pontszamok: 1.234\n"
+                              "  --tizedesjel=',': nev \"Anna\", pontszamok: 1234\n"
+                              "valasszon a ket kapcsolo kozul\n",
+                      .statusz = 1},
       ElokeszitesEset{.nev = "AReadingChosen",
                       .nyers = "Team 1\nTeam 2\nAnna\n",
                       .argumentumok = {"--elvalaszto=szokoz", "export.csv"},
                       .adat = "Team 1\nTeam 2\nAnna\n",
                       .hiba = "kodolas: UTF-8\nelvalaszto: szokozok (megadva)\n"
-                              "tizedesjel: '.'\nfejlec: nincs\n" + kesz3,
+                              "tizedesjel: '.'\nfejlec: nincs\n" +
+                              kesz3,
                       .jelentes = "Team : 1\nTeam : 2\nAnna : 0\n"},
       // What cannot be taken as an export: a message, status 1 and no file.
       ElokeszitesEset{
@@ -519,4 +524,70 @@ void ElokeszitestFuttat(const ElokeszitesEset& e, const TempKonyvtar& d, Futtat 
   const auto j = futtat(OSSZESITO, {}, std::filesystem::path());
   EXPECT_EQ(j.ki, szoveg(e.jelentes));
   EXPECT_EQ(j.hiba, "");
+}
+
+// Exports that LibreOffice and Gnumeric really wrote of two sheets (tests/exportok: the sheets,
+// the exports, and keszit.sh, which makes them anew), each with what the report prints of the
+// prepared file: the sheet's rows as its cells say them, but for the row the export wrote so
+// that it cannot be read as it stands (LibreOffice en-US groups 1,234.50 by the separator).
+struct ExportFixtura {
+  std::string fajl;
+  std::string lap;
+  int kihagyott = -1;  // the sheet's row, from 0, that is left out with a message
+};
+
+inline std::vector<std::string> LapSorai(const std::string& lap) {
+  if (lap == "eredmenyek")
+    return {
+        "Kov\xC3\xA1"
+        "cs" NB "Anna : 18.5\n",
+        "Team" NB "2 : 11\n",
+        "\xC3\x89rdi" NB "\xC3\x81gnes : 28.25\n",
+        "Nagy" NB "\"Ede\" : 2.25\n",
+        "Kis;" NB "P\xC3\xA1l," NB "ifj. : 4\n",
+        "Szab\xC3\xB3" NB "T\xC3\xBCnde : 4.25\n",
+        "Sz\xC5\x91ke" NB "\xC5\xB0rsula : 1233\n",
+        "D\xC3\xA9nes : 0\n"};
+  return {"Team" NB "1 : 7.5\n", "3D" NB "Klub : 12348.5\n", "Csapat" NB "12 : 0\n", "42 : 15\n"};
+}
+
+inline std::vector<ExportFixtura> ExportFixturak() {
+  std::vector<ExportFixtura> f;
+  for (const char* lap : {"eredmenyek", "csapatok"}) {
+    for (const char* forma :
+         {"lo-hu-pontosvesszo.csv", "lo-hu-idezett.csv", "lo-hu-tab-unicode.txt",
+          "lo-hu-windows1250.csv", "lo-hu-vesszo.csv", "lo-en-vesszo.csv", "lo-en-tab.txt",
+          "gnumeric-alap.csv", "gnumeric-hu.csv", "gnumeric-tab-windows.txt",
+          "gnumeric-utf16.csv"}) {
+      const bool csoportVesszovel = std::string(forma) == "lo-en-vesszo.csv";
+      f.push_back({std::string(lap) + "." + forma, lap,
+                   csoportVesszovel ? (std::string(lap) == "eredmenyek" ? 6 : 1) : -1});
+    }
+  }
+  return f;
+}
+
+inline void PrintTo(const ExportFixtura& e, std::ostream* os) {
+  *os << e.fajl;
+}
+
+// Runs the preparer on the export as a user would, then the report: status, the closing message
+// and every report line.
+template <class Futtat, class Szoveg>
+void ExportotFuttat(const ExportFixtura& e, const TempKonyvtar& d, Futtat futtat, Szoveg szoveg) {
+  const std::string nyers = Beolvas(std::filesystem::path(OSSZESITO_EXPORTOK) / e.fajl);
+  ASSERT_FALSE(nyers.empty()) << e.fajl;
+  d.Ir("export.csv", nyers);
+  const auto r = futtat(OSSZESITO_ELOKESZITO, {"export.csv"}, std::filesystem::path());
+  std::vector<std::string> sorok = LapSorai(e.lap);
+  if (e.kihagyott >= 0) sorok.erase(sorok.begin() + e.kihagyott);
+  const std::string kesz = "kesz: " + std::to_string(sorok.size()) +
+                           " versenyzo kiirva ide: adat.txt" +
+                           (e.kihagyott >= 0 ? ", 1 sor kihagyva\n" : "\n");
+  EXPECT_TRUE(r.hiba.ends_with(szoveg(kesz))) << r.hiba;
+  EXPECT_EQ(r.statusz, e.kihagyott >= 0 ? 1 : 0);
+  std::string jelentes;
+  for (const std::string& s : sorok) jelentes += s;
+  const auto j = futtat(OSSZESITO, {}, std::filesystem::path());
+  EXPECT_EQ(j.ki, szoveg(jelentes));
 }

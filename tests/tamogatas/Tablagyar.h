@@ -27,8 +27,8 @@
 #include <vector>
 
 struct TablaSor {
-  std::string nev;                     // the name cell's text (UTF-8), as the person wrote it
-  std::vector<std::string> pontok;     // score cells: plain decimals with a point, "" when empty
+  std::string nev;                  // the name cell's text (UTF-8), as the person wrote it
+  std::vector<std::string> pontok;  // score cells: plain decimals with a point, "" when empty
 };
 
 struct Tabla {
@@ -40,10 +40,10 @@ struct Tabla {
 // How a sheet is written out.
 struct Exportforma {
   const char* program;
-  char elvalaszto;      // ';' ',' '\t', or ' ' for a list typed between spaces
-  char tizedesjel;      // '.' or ','
-  bool mindIdezett;     // every text cell quoted
-  bool csoportositott;  // numbers displayed as #,##0.00
+  char elvalaszto;         // ';' ',' '\t', or ' ' for a list typed between spaces
+  char tizedesjel;         // '.' or ','
+  bool mindIdezett;        // every text cell quoted
+  bool csoportositott;     // numbers displayed as #,##0.00
   const char* csoportjel;  // between groups of three digits
   const char* sorveg;
   const char* kodolas;  // "UTF-8", "UTF-8-BOM", "UTF-16LE-BOM", "CP1250"
@@ -201,10 +201,16 @@ class Tablagyar {
   }
 
   std::string Nev(bool gepelt) {
-    const std::string vezetek = Valaszt({"Kov\xC3\xA1" "cs", "Nagy", "\xC3\x89rdi", "Sz\xC5\x91ke",
-                                         "T\xC3\xB3th", "Kis", "\xC3\x96rs", "Ill\xC3\xA9s"});
-    const std::string kereszt = Valaszt({"Anna", "B\xC3\xA9la", "\xC3\x81gnes", "\xC5\xB0rs\xC3\xBCla",
-                                         "\xC3\x96" "d\xC3\xB6n", "\xC3\x8Dris", "Ede"});
+    const std::string vezetek =
+        Valaszt({"Kov\xC3\xA1"
+                 "cs",
+                 "Nagy", "\xC3\x89rdi", "Sz\xC5\x91ke", "T\xC3\xB3th", "Kis", "\xC3\x96rs",
+                 "Ill\xC3\xA9s"});
+    const std::string kereszt =
+        Valaszt({"Anna", "B\xC3\xA9la", "\xC3\x81gnes", "\xC5\xB0rs\xC3\xBCla",
+                 "\xC3\x96"
+                 "d\xC3\xB6n",
+                 "\xC3\x8Dris", "Ede"});
     switch (g() % (gepelt ? 6 : 10)) {
       case 0:
         return kereszt;
@@ -268,7 +274,8 @@ class Tablagyar {
       s.erase(0, 1);
     }
     std::size_t pont = s.find('.');
-    std::string egesz = s.substr(0, pont), tort = pont == std::string::npos ? "" : s.substr(pont + 1);
+    std::string egesz = s.substr(0, pont),
+                tort = pont == std::string::npos ? "" : s.substr(pont + 1);
     if (f.csoportositott) {
       while (tort.size() < 2) tort += '0';
       std::string cs;
@@ -305,9 +312,9 @@ class Tablagyar {
       std::size_t vege = s.find(' ', eleje);
       if (vege == std::string::npos) vege = s.size();
       const char c = s[eleje];
-      if ((c >= '0' && c <= '9') || ((c == '+' || c == '-' || c == '.' || c == ',') &&
-                                     eleje + 1 < s.size() && s[eleje + 1] >= '0' &&
-                                     s[eleje + 1] <= '9'))
+      if ((c >= '0' && c <= '9') ||
+          ((c == '+' || c == '-' || c == '.' || c == ',') && eleje + 1 < s.size() &&
+           s[eleje + 1] >= '0' && s[eleje + 1] <= '9'))
         kell = true;
       eleje = vege + 1;
     }
