@@ -63,23 +63,45 @@ bool KonzolraIr(int fd, std::string_view s) {
   return true;
 }
 
-void VarEnterre() {
+bool SajatKonzol() {
   DWORD folyamatok[2];
   const bool konzol =
       KonzolE(STD_INPUT_HANDLE) && KonzolE(STD_OUTPUT_HANDLE) && KonzolE(STD_ERROR_HANDLE);
-  if (!Varakozzon(konzol, konzol ? GetConsoleProcessList(folyamatok, 2) : 0)) return;
-  const wchar_t kerdes[] = L"A bezarashoz nyomja meg az Entert.\r\n";
-  DWORD irt;
-  WriteConsoleW(GetStdHandle(STD_ERROR_HANDLE), kerdes, sizeof kerdes / sizeof *kerdes - 1, &irt,
-                nullptr);
+  return Varakozzon(konzol, konzol ? GetConsoleProcessList(folyamatok, 2) : 0);
+}
+
+namespace {
+
+// Writes kerdes on the console and reads the line typed after it; its first character, or 0.
+wchar_t Valasz(std::string_view kerdes) {
+  KonzolraIr(2, std::string(kerdes));
   wchar_t c[64];
   DWORD olvasott;
+  wchar_t elso = 0;
   // The console gives the line once Enter is pressed; a console closed meanwhile ends it too.
   while (ReadConsoleW(GetStdHandle(STD_INPUT_HANDLE), c, 64, &olvasott, nullptr) && olvasott > 0) {
-    if (std::wstring_view(c, olvasott).find(L'\n') != std::wstring_view::npos ||
-        std::wstring_view(c, olvasott).find(L'\r') != std::wstring_view::npos)
-      break;
+    const std::wstring_view v(c, olvasott);
+    if (elso == 0) elso = v.front();
+    if (v.find(L'\n') != std::wstring_view::npos || v.find(L'\r') != std::wstring_view::npos) break;
   }
+  return elso;
+}
+
+}  // namespace
+
+void VarEnterre() {
+  if (SajatKonzol()) Valasz("A bezarashoz nyomja meg az Entert.\n");
 }
 
 #endif
+
+bool Megkerdez(std::string_view kerdes) {
+#ifdef _WIN32
+  if (!SajatKonzol()) return false;
+  const wchar_t v = Valasz(std::string(kerdes) + " ");
+  return v == L'i' || v == L'I';
+#else
+  (void)kerdes;
+  return false;
+#endif
+}

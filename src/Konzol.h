@@ -34,11 +34,23 @@ bool Konzol(int fd);
 // Writes s to the console that fd is, as text; false when that fails.
 bool KonzolraIr(int fd, std::string_view s);
 
+// Whether the console is the program's own, as Explorer gives one to a program started by a
+// double-click or by a file dropped on it: Varakozzon for the console.
+bool SajatKonzol();
+
 // When the console is the program's own, says so on standard error and waits for Enter.
 void VarEnterre();
 
 #else
 
+inline bool SajatKonzol() {
+  return false;
+}
+
 inline void VarEnterre() {}
 
 #endif
+
+// Asks kerdes (a line of ASCII) on the program's own console and reads the answer: true when it
+// begins with i or I (igen). Without a console of its own, asks nothing and is false.
+bool Megkerdez(std::string_view kerdes);

@@ -27,6 +27,14 @@ konzolon() {
      >"$tmp/kepernyo" 2>&1 || s=$?
    echo $s >"$tmp/statusz") &
   exec 3>"$tmp/be"
+  # A question before the end (felulirja): answered once it shows, with $valasz.
+  if [ -n "${valasz:-}" ]; then
+    for ((i = 0; i < 600; i++)); do
+      if grep -q "Felulirja" "$tmp/kepernyo" || [ -f "$tmp/statusz" ]; then break; fi
+      sleep 0.1
+    done
+    printf '%s\r' "$valasz" >&3
+  fi
   for ((i = 0; i < 600; i++)); do
     if grep -q "$kerdes" "$tmp/kepernyo" || [ -f "$tmp/statusz" ]; then break; fi
     sleep 0.1
@@ -71,6 +79,20 @@ printf '%s\n' "kodolas: UTF-8" "elvalaszto: ';'" "tizedesjel: '.'" "fejlec: ninc
   "$(printf '2. sor, 2. mezo ("n\xc3\xa1"): nem szam')" \
   "kesz: 1 versenyzo kiirva ide: adat.txt, 1 sor kihagyva" "$kerdes" >"$tmp/vart"
 konzolon 1 igen "$elo" export.csv
+# Dropped on it a second time, after a correction: its own window asks before it overwrites.
+printf 'Anna;7\r\n' >"$tmp/export.csv"
+printf 'Regi 1\n' >"$tmp/adat.txt"
+printf '%s\n' "kodolas: UTF-8" "elvalaszto: ';'" "tizedesjel: '.'" "fejlec: nincs" \
+  "adat.txt mar letezik. Felulirja? (i/n) i" "kesz: 1 versenyzo kiirva ide: adat.txt" \
+  "$kerdes" >"$tmp/vart"
+valasz=i konzolon 0 igen "$elo" export.csv
+if [ "$(cat "$tmp/adat.txt")" != "Anna 7" ]; then echo "FAIL: adat.txt not overwritten"; hiba=1; fi
+printf 'Regi 1\n' >"$tmp/adat.txt"
+printf '%s\n' "kodolas: UTF-8" "elvalaszto: ';'" "tizedesjel: '.'" "fejlec: nincs" \
+  "adat.txt mar letezik. Felulirja? (i/n) n" \
+  "mar letezik: adat.txt; nem irom felul (felulirashoz: --felulir)" "$kerdes" >"$tmp/vart"
+valasz=n konzolon 1 igen "$elo" export.csv
+if [ "$(cat "$tmp/adat.txt")" != "Regi 1" ]; then echo "FAIL: adat.txt overwritten"; hiba=1; fi
 # Started by a double-click with no file dropped on it, the preparer says how to use it.
 printf '%s\n' "nincs megadott fajl: huzza a fajlt a programra, vagy osszesito-elokeszito NYERS" \
   "Segitseg: osszesito-elokeszito --help" "$kerdes" >"$tmp/vart"

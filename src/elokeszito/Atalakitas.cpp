@@ -16,7 +16,11 @@ constexpr std::size_t kBlokk = 256 * 1024;
 // Whether the report reads the whole of szam, a number of the report's grammar, as one finite
 // score. Without an exponent, fewer than 39 digits stay below 10^38 and so within range.
 bool EgeszetOlvassa(std::string_view szam, std::string& tar) {
-  if (szam.size() < 39 && szam.find_first_of("eE") == std::string_view::npos) return true;
+  if (szam.size() < 39) {
+    bool kitevo = false;
+    for (char c : szam) kitevo = kitevo || c == 'e' || c == 'E';
+    if (!kitevo) return true;
+  }
   tar.assign(szam);
   tar.append(1 + kPontszamTartalek, '\n');  // a byte no number continues, and what it may read
   const Pontszam p = OlvasPontszam(tar.data());

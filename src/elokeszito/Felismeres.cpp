@@ -199,11 +199,20 @@ void Vesz(Jelolt& j, Rekordok& r, const Sor& s, std::string& tar) {
       (j.e != Elvalaszto::szokoz && !s.nev.empty() && PontszamokkalVegzodik(s.nev.front()));
   std::array<bool, 2> jo{!rossz, !rossz};
   for (const Mezo& m : s.pontok) {
-    const bool tobbSoros = m.szoveg.find_first_of("\r\n") != std::string_view::npos;
+    const SzamFajta f = SzamFajtaja(m.szoveg);
+    if (f == SzamFajta::egesz) continue;  // the same with either mark
+    const bool sortores = s.tobbSoros && TobbSoros(m.szoveg);
+    // A number with one mark is one with the other only where that mark groups digits.
+    if (!sortores && f != SzamFajta::nem && !CsoportosLehet(m.szoveg)) {
+      jo[f == SzamFajta::pont ? 1 : 0] = false;
+      (f == SzamFajta::pont ? j.pontotKer : j.vesszotKer) = true;
+      j.jelfuggo = true;
+      continue;
+    }
     tar.clear();
-    const bool p = !tobbSoros && SzamOlvas(m.szoveg, Tizedesjel::pont, Leiras(j.e).jel, tar);
+    const bool p = !sortores && SzamOlvas(m.szoveg, Tizedesjel::pont, Leiras(j.e).jel, tar);
     const std::size_t pHossz = tar.size();
-    const bool v = !tobbSoros && SzamOlvas(m.szoveg, Tizedesjel::vesszo, Leiras(j.e).jel, tar);
+    const bool v = !sortores && SzamOlvas(m.szoveg, Tizedesjel::vesszo, Leiras(j.e).jel, tar);
     j.pontotKer = j.pontotKer || (p && !v);
     j.vesszotKer = j.vesszotKer || (v && !p);
     j.jelfuggo =
@@ -430,8 +439,18 @@ Felismeres Felismer(std::string_view nyers, const Beallitasok& b) {
   for (std::size_t i = 0; i < kElvalasztoDb; ++i) {
     a.j[i].e = kElvalasztok[i].e;
     a.el[i] = !b.elvalaszto || *b.elvalaszto == kElvalasztok[i].e;
+    if (!a.el[i]) continue;  // the rules that would read it apply to guesses only
     Rekordok r(nyers, f.kodolas, a.j[i].e);
     for (Sor s; r.Kovetkezo(s);) Vesz(a.j[i], r, s, tar);
+    // A tab, then a semicolon, in every row decides by itself (EgyMindenSorban): the separators
+    // after it need not be read.
+    if (!b.elvalaszto && a.j[i].e != Elvalaszto::vesszo && MindenSorban(a.j[i])) {
+      for (std::size_t k = i + 1; k < kElvalasztoDb; ++k) {
+        a.j[k].e = kElvalasztok[k].e;
+        a.el[k] = false;
+      }
+      break;
+    }
   }
   std::size_t db = 0;
   for (const Jelolt& j : a.j) db = std::max(db, j.db);

@@ -1,5 +1,6 @@
 #include "Kodolas.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -137,19 +138,34 @@ bool Sorok::Kovetkezo(std::string_view& sor) {
   return kodolas == Kodolas::utf8 ? KovetkezoUtf8(sor) : KovetkezoAtirva(sor);
 }
 
-// The line is a view of the file itself. Each end is searched for once, from where the last
-// search found it, so a file whose lines end in carriage returns alone is read in one pass too.
+namespace {
+
+// The first line feed or carriage return at or after i, or the end: eight bytes at a time, as
+// the lines of an export are short and a library call for each would cost more than the search.
+std::size_t SorVege(std::string_view s, std::size_t i) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kEgyek = 0x0101010101010101, kFelso = 0x8080808080808080;
+    // The high bit of each byte that is zero; below the first, none is set by mistake.
+    const auto nullak = [](std::uint64_t x) { return (x - kEgyek) & ~x & kFelso; };
+    for (; i + 8 <= s.size(); i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, s.data() + i, 8);
+      const std::uint64_t t = nullak(w ^ (kEgyek * '\n')) | nullak(w ^ (kEgyek * '\r'));
+      if (t != 0) return i + static_cast<std::size_t>(std::countr_zero(t)) / 8;
+    }
+  }
+  while (i < s.size() && s[i] != '\n' && s[i] != '\r') ++i;
+  return i;
+}
+
+}  // namespace
+
+// The line is a view of the file itself.
 bool Sorok::KovetkezoUtf8(std::string_view& sor) {
-  const auto keres = [this](std::size_t& ide, char c) {
-    const void* t = std::memchr(nyers.data() + hol, c, nyers.size() - hol);
-    ide = t ? static_cast<std::size_t>(static_cast<const char*>(t) - nyers.data()) : nyers.size();
-  };
-  if (lf == kMeg || lf < hol) keres(lf, '\n');
-  if (cr == kMeg || cr < hol) keres(cr, '\r');
-  const std::size_t vege = lf < cr ? lf : cr;
+  const std::size_t vege = SorVege(nyers, hol);
   sor = nyers.substr(hol, vege - hol);
   hol = vege + 1;
-  if (vege == cr && cr + 1 == lf) hol = lf + 1;
+  if (vege + 1 < nyers.size() && nyers[vege] == '\r' && nyers[vege + 1] == '\n') ++hol;
   return true;
 }
 

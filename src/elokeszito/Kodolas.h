@@ -52,8 +52,5 @@ class Sorok {
   Kodolas kodolas;
   std::size_t hol = 0;
   std::size_t sorszam = 0;
-  static constexpr std::size_t kMeg = static_cast<std::size_t>(-1);  // not searched for yet
-  std::size_t lf = kMeg;  // the next line feed at or after hol, nyers.size() when there is none
-  std::size_t cr = kMeg;  // the same for carriage returns
-  std::string atirt;      // the line converted to UTF-8
+  std::string atirt;  // the line converted to UTF-8
 };

@@ -55,6 +55,7 @@ bool Rekordok::Kovetkezo(Sor& s) {
         jelen = std::move(egesz);
         szoveg = jelen;
         Bont(szoveg, e, s, tar);
+        s.tobbSoros = true;
         return true;
       }
     }

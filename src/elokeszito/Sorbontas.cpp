@@ -53,6 +53,7 @@ void Bont(std::string_view sor, Elvalaszto e, Sor& ide, std::string& tar) {
   ide.pontok.clear();
   ide.mezok = 0;
   ide.lezaratlan = false;
+  ide.tobbSoros = false;
   ide.szovegIdezetUtan = false;
   tar.clear();
   tar.reserve(sor.size());  // never more than the row: the views into it stay valid
@@ -123,29 +124,25 @@ bool UresSor(std::string_view sor) {
 }
 
 bool PontszamokkalVegzodik(std::string_view szavak) {
-  int szamok = 0;
-  bool tort = false;  // the last number has more than digits
-  std::size_t i = 0;
-  while (i < szavak.size()) {
-    while (i < szavak.size() && Ures(szavak[i])) ++i;
-    const std::size_t eleje = i;
-    while (i < szavak.size() && !Ures(szavak[i])) ++i;
-    if (i == eleje) break;
-    const std::string_view szo = szavak.substr(eleje, i - eleje);
-    const SzamFajta f = SzamFajtaja(szo);
-    if (f == SzamFajta::nem) {
-      szamok = 0;
-      tort = false;
-      continue;
-    }
-    ++szamok;
-    // 2. and 2, are ordinals in names (Kovacs Anna 2.); digits after a mark, a sign or an
-    // exponent are a score's.
-    const std::string_view jegyek =
-        szo.back() == '.' || szo.back() == ',' ? szo.substr(0, szo.size() - 1) : szo;
-    tort = jegyek.find_first_not_of("0123456789") != std::string_view::npos;
-  }
-  return szamok >= 2 || (szamok == 1 && tort);
+  std::size_t vege = szavak.size();
+  // The word before vege, vege moved to the end of the word before it.
+  const auto szo = [&] {
+    while (vege > 0 && Ures(szavak[vege - 1])) --vege;
+    std::size_t eleje = vege;
+    while (eleje > 0 && !Ures(szavak[eleje - 1])) --eleje;
+    const std::string_view w = szavak.substr(eleje, vege - eleje);
+    vege = eleje;
+    return w;
+  };
+  const std::string_view utolso = szo();
+  if (utolso.empty() || SzamFajtaja(utolso) == SzamFajta::nem) return false;
+  // 2. and 2, are ordinals in names (Kovacs Anna 2.); digits after a mark, a sign or an
+  // exponent are a score's.
+  const std::string_view jegyek =
+      utolso.back() == '.' || utolso.back() == ',' ? utolso.substr(0, utolso.size() - 1) : utolso;
+  if (jegyek.find_first_not_of("0123456789") != std::string_view::npos) return true;
+  const std::string_view elozo = szo();
+  return !elozo.empty() && SzamFajtaja(elozo) != SzamFajta::nem;
 }
 
 Olvasat Olvas(const Sor& s, Elvalaszto e, Tizedesjel t, bool alahuzas, std::string& ide) {
@@ -171,13 +168,10 @@ Olvasat Olvas(const Sor& s, Elvalaszto e, Tizedesjel t, bool alahuzas, std::stri
   NevIr(s, alahuzas, ide);
   for (const Mezo& m : s.pontok) {
     ide += ' ';
-    if (m.szoveg.find_first_of("\r\n") != std::string_view::npos ||
-        !SzamOlvas(m.szoveg, t, Leiras(e).jel, ide)) {
+    const bool sortores = s.tobbSoros && TobbSoros(m.szoveg);
+    if (sortores || !SzamOlvas(m.szoveg, t, Leiras(e).jel, ide)) {
       ide.resize(eleje);
-      return hiba(m.szoveg.find_first_of("\r\n") != std::string_view::npos
-                      ? SorHiba::tobbSorosPontszam
-                      : SorHiba::nemSzam,
-                  &m);
+      return hiba(sortores ? SorHiba::tobbSorosPontszam : SorHiba::nemSzam, &m);
     }
   }
   o.fajta = s.pontok.empty() ? SorFajta::csakNev : SorFajta::ervenyes;

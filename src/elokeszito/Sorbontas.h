@@ -53,7 +53,13 @@ struct Sor {
   std::size_t mezok = 0;              // fields in the row
   bool lezaratlan = false;            // a quote was opened and not closed in the row
   bool szovegIdezetUtan = false;      // a field went on after its closing quote, as no export has
+  bool tobbSoros = false;             // the row is more than one line (Rekordok sets it)
 };
+
+// Whether a field's text holds a line break, as a cell of several lines does.
+constexpr bool TobbSoros(std::string_view mezo) {
+  return mezo.find_first_of("\r\n") != std::string_view::npos;
+}
 
 // Splits sor by e into ide; quoted fields are written out into tar, which it reuses.
 void Bont(std::string_view sor, Elvalaszto e, Sor& ide, std::string& tar);

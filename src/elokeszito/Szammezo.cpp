@@ -18,7 +18,9 @@ bool Csoportos(std::string_view s, std::size_t& i, Tizedesjel t, char elvalaszto
   std::size_t j = i;
   while (j < s.size() && j - i < 4 && Jegy(s[j])) ++j;
   if (j == i || j - i > 3) return false;
+  if (j == s.size()) return false;
   for (std::string_view g : kCsoportjelek) {
+    if (s[j] != g[0]) continue;  // most numbers have no group: one byte tells
     if (g.size() == 1 && (g[0] == TizedesjelKarakter(t) || g[0] == elvalaszto)) continue;
     if (s.substr(j, g.size()) != g) continue;
     std::string jegyek(s.substr(i, j - i));
@@ -82,7 +84,13 @@ bool SzamOlvas(std::string_view s, Tizedesjel t, char elvalaszto, std::string& i
   }
   const SzamFajta f = SzamFajtaja(s);
   if (f == SzamFajta::egesz || f == (t == Tizedesjel::pont ? SzamFajta::pont : SzamFajta::vesszo)) {
-    for (char c : s) ide += c == ',' ? '.' : c;
+    const std::size_t eleje = ide.size();
+    ide += s;
+    if (f == SzamFajta::vesszo) {
+      std::size_t i = eleje;
+      while (ide[i] != ',') ++i;
+      ide[i] = '.';
+    }
     return true;
   }
   const std::size_t eleje = ide.size();
@@ -97,5 +105,17 @@ bool SzamOlvas(std::string_view s, Tizedesjel t, char elvalaszto, std::string& i
     }
   }
   ide.resize(eleje);
+  return false;
+}
+
+bool CsoportosLehet(std::string_view s) {
+  std::size_t i = s.starts_with(kMinuszjel) ? kMinuszjel.size() : 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  const std::size_t eleje = i;
+  while (i < s.size() && i - eleje < 4 && Jegy(s[i])) ++i;
+  if (i == eleje || i - eleje > 3 || i == s.size()) return false;
+  for (std::string_view g : kCsoportjelek) {
+    if (s.substr(i, g.size()) == g) return true;
+  }
   return false;
 }

@@ -31,3 +31,7 @@ bool SzamszeruKezdet(std::string_view s);
 // A grouping character that separates the fields
 // (elvalaszto; 0 for none) groups nothing.
 bool SzamOlvas(std::string_view s, Tizedesjel t, char elvalaszto, std::string& ide);
+
+// Whether s may be grouped by threes as SzamOlvas reads it: one to three digits (after a sign)
+// and then a grouping character. Cheap, and false for most numbers.
+bool CsoportosLehet(std::string_view s);

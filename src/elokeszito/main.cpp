@@ -257,8 +257,14 @@ int Elokeszit(const Parancssor& p) {
       case Letrehozas::kesz:
         break;
       case Letrehozas::letezik:
-        return Hibaval("mar letezik: " + Utvonal(*ki) +
-                       "; nem irom felul (felulirashoz: --felulir)");
+        // A file dropped on the program a second time, after a correction: its own console
+        // window can ask, where nobody could type --felulir.
+        if (!Megkerdez(Utvonal(*ki) + " mar letezik. Felulirja? (i/n)"))
+          return Hibaval("mar letezik: " + Utvonal(*ki) +
+                         "; nem irom felul (felulirashoz: --felulir)");
+        if (cel.Nyit(*ki, true) != Letrehozas::kesz)
+          return Hibaval("nem hozhato letre: " + Utvonal(*ki));
+        break;
       case Letrehozas::hiba:
         return Hibaval("nem hozhato letre: " + Utvonal(*ki));
     }
