@@ -33,7 +33,7 @@ bool Kimenet::Gyujt(std::string_view a, std::string_view b) {
       return false;
     }
   }
-  char* p = gyujto + gyujtott;
+  char* p = gyujto.get() + gyujtott;
   std::memcpy(p, a.data(), a.size());
   std::memcpy(p + a.size(), b.data(), b.size());
   if (crLf) {
@@ -47,11 +47,12 @@ bool Kimenet::Gyujt(std::string_view a, std::string_view b) {
 bool Kimenet::Kiurit() {
   if (hibas) return false;
   for (std::size_t kesz = 0; kesz < gyujtott;) {
-    const std::string_view maradek(gyujto + kesz, gyujtott - kesz);
+    const std::string_view maradek(gyujto.get() + kesz, gyujtott - kesz);
     const long r =
         cel.ir != nullptr ? cel.ir(cel.ctx, maradek, {}) : SzabvanyosKimenetBlokk(maradek);
     if (r <= 0) {
       hibas = true;
+      gyujtott = 0;
       return false;
     }
     irt = true;

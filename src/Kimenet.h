@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdlib>
+#include <memory>
 #include <string_view>
 
 #include "Rendszer.h"
@@ -26,10 +28,15 @@ class Kimenet {
   // Room for the lines gathered: a write of this size costs little per line.
   static constexpr std::size_t kGyujto = 64 * 1024;
 
+  // The room is taken once, here, and off the stack: a report under a small stack limit runs as
+  // other tools do. Van says whether it could be had.
   Kimenet() : gyujt(SzabvanyosKimenetGyujtheto()) {}  // standard output
   explicit Kimenet(Cel c, bool gyujtve = false) : cel(c), gyujt(gyujtve) {}
   Kimenet(const Kimenet&) = delete;
   Kimenet& operator=(const Kimenet&) = delete;
+  bool Van() const { return gyujto != nullptr; }
+  // Where the room is, for tests that check what is built in it.
+  const char* Gyujto() const { return gyujto.get(); }
 
   // Writes a then b: one write when the target takes them whole, the rest again when it takes
   // only part; or, when lines are gathered, adds them to those. False once the target fails.
@@ -46,28 +53,31 @@ class Kimenet {
 
   // Room for a line of at most n bytes (n < kGyujto), where the report builds its next line in
   // place: after the lines gathered (which go out first when the room left is too little), or,
-  // when nothing is gathered, at the start of the room, to be written from there.
+  // when nothing is gathered, at the start of the room, to be written from there. Once a write
+  // has failed, what was gathered is dropped, so there is always room; Kesz then says false.
   char* Hely(std::size_t n) {
-    if (!gyujt) return gyujto;
-    if (n + (kSorvegCr ? 1 : 0) > kGyujto - gyujtott) Kiurit();  // a failure shows at Kesz
-    return gyujto + gyujtott;
+    if (!gyujt) return gyujto.get();
+    if (n + (kSorvegCr ? 1 : 0) > kGyujto - gyujtott) Kiurit();
+    return gyujto.get() + gyujtott;
   }
 
   // The line built at Hely is complete up to vege, its line feed last: gathered, with the
   // platform's carriage return before the line feed, or written as Ir writes it. False once the
   // target fails.
   bool Kesz(char* vege) {
-    if (!gyujt) return Ir(std::string_view(gyujto, static_cast<std::size_t>(vege - gyujto)), {});
+    if (!gyujt)
+      return Ir(std::string_view(gyujto.get(), static_cast<std::size_t>(vege - gyujto.get())), {});
     if (kSorvegCr) {
       vege[-1] = '\r';
       *vege++ = '\n';
     }
-    gyujtott = static_cast<std::size_t>(vege - gyujto);
-    return !hibas;
+    if (hibas) return false;  // nothing more is gathered, to be written by nobody
+    gyujtott = static_cast<std::size_t>(vege - gyujto.get());
+    return true;
   }
 
   // Writes the lines gathered; false when the target fails (then exactly what it took of them
-  // is written, and every later write fails too).
+  // is written, the rest is dropped, and every later write fails too).
   bool Kiurit();
 
   // Writes what is gathered, then closes the target if anything was written to it, so that an
@@ -88,5 +98,9 @@ class Kimenet {
   bool irt = false;
   bool hibas = false;        // a write failed: nothing more is written
   std::size_t gyujtott = 0;  // bytes in gyujto
-  char gyujto[kGyujto];      // uninitialised: only what is gathered is read
+  // Uninitialised: only what is gathered is read. Taken from malloc, without an exception (a
+  // nothrow new throws and catches one inside, which a process near its memory limit cannot
+  // always do), so that a limit too low for it is the report's own message.
+  std::unique_ptr<char, void (*)(void*)> gyujto{static_cast<char*>(std::malloc(kGyujto)),
+                                                std::free};
 };

@@ -78,14 +78,18 @@ TEST(Kimenet, NothingWrittenIsNeverClosed) {
   EXPECT_EQ(c.zarasok, 0);
 }
 
-// A line of n bytes built in the room Hely gives, its line feed last; the bytes it becomes.
-std::string SortEpit(Kimenet& k, std::size_t n, char c) {
+// A line of n bytes built in the room Hely gives, its line feed last; whether Kesz took it.
+bool SortEpit(Kimenet& k, std::size_t n, char c) {
   char* const p = k.Hely(n);
-  // The room is inside the report's own: past it the sanitizers or this check see it.
-  EXPECT_LE(p + n + (kSorvegCr ? 1 : 0), reinterpret_cast<char*>(&k) + sizeof(Kimenet)) << n;
+  // The room is the report's own: past it the sanitizers or this check see it.
+  EXPECT_GE(p, k.Gyujto()) << n;
+  EXPECT_LE(p + n + (kSorvegCr ? 1 : 0), k.Gyujto() + Kimenet::kGyujto) << n;
   std::fill_n(p, n - 1, c);
   p[n - 1] = '\n';
-  EXPECT_TRUE(k.Kesz(p + n));
+  return k.Kesz(p + n);
+}
+
+std::string Sor(std::size_t n, char c) {
   return std::string(n - 1, c) + (kSorvegCr ? "\r\n" : "\n");
 }
 
@@ -100,11 +104,36 @@ TEST(KimenetGyujtve, RoomForEveryLineWhateverIsLeft) {
       if (maradt == 0 || elso < 2 || elso >= Kimenet::kGyujto) continue;
       TesztCel c;
       auto k = std::make_unique<Kimenet>(c.Cel(), true);
-      std::string vart = SortEpit(*k, elso, 'a');
-      vart += SortEpit(*k, kert, 'b');
-      vart += SortEpit(*k, 2, 'c');
+      EXPECT_TRUE(SortEpit(*k, elso, 'a'));
+      EXPECT_TRUE(SortEpit(*k, kert, 'b'));
+      EXPECT_TRUE(SortEpit(*k, 2, 'c'));
       EXPECT_TRUE(k->Zar());
-      EXPECT_EQ(c.kapott, vart) << kert << " bytes asked, " << maradt << " left";
+      EXPECT_EQ(c.kapott, Sor(elso, 'a') + Sor(kert, 'b') + Sor(2, 'c'))
+          << kert << " bytes asked, " << maradt << " left";
+    }
+  }
+}
+
+// A target that fails, at every fill of the room and with every size of line after it: the line
+// that needs the room emptied is refused, nothing is built past the room, and exactly the bytes
+// the target took are written; every line after that is refused too.
+TEST(KimenetGyujtve, AFailedWriteLeavesRoomAndWritesNothingMore) {
+  const std::size_t cr = kSorvegCr ? 1 : 0;
+  for (const std::size_t elso : {std::size_t{2}, Kimenet::kGyujto / 2, Kimenet::kGyujto - 100,
+                                 Kimenet::kGyujto - 2 - cr}) {
+    for (const std::size_t kert : {std::size_t{2}, std::size_t{100}, std::size_t{4096},
+                                   Kimenet::kGyujto - 2}) {
+      if (elso + cr + kert + cr <= Kimenet::kGyujto) continue;  // fits: no write at all
+      for (const std::size_t hely : {std::size_t{0}, std::size_t{1}, elso / 2}) {
+        TesztCel c{.hely = hely};
+        Kimenet k(c.Cel(), true);
+        EXPECT_TRUE(SortEpit(k, elso, 'a'));
+        EXPECT_FALSE(SortEpit(k, kert, 'b')) << elso << " " << kert << " " << hely;
+        EXPECT_FALSE(SortEpit(k, kert, 'c'));
+        EXPECT_FALSE(SortEpit(k, Kimenet::kGyujto - 2, 'd'));
+        EXPECT_FALSE(k.Zar());
+        EXPECT_EQ(c.kapott, Sor(elso, 'a').substr(0, hely));
+      }
     }
   }
 }

@@ -110,6 +110,21 @@ TEST(ElokeszitoParancssor, FileCutShortByAWriteErrorIsRemoved) {
   EXPECT_FALSE(std::filesystem::exists(d.Utvonal() / "adat.txt"));
 }
 
+// A small stack, as cat runs in, is enough: nothing large is kept on it.
+TEST(ElokeszitoParancssor, RunsOnASmallStack) {
+  TempKonyvtar d;
+  std::string sok;
+  for (int i = 0; i < 20000; ++i) sok += "\"Versenyzo " + std::to_string(i) + "\";5,5;6\n";
+  d.Ir("export.csv", sok);
+  const Eredmeny r = Futtat({.konyvtar = d.Utvonal(),
+                             .argumentumok = {"export.csv"},
+                             .veremKorlat = 32 * 1024,
+                             .program = OSSZESITO_ELOKESZITO});
+  EXPECT_EQ(r.hiba, Felismerve("UTF-8", "';'", "','", "nincs") +
+                        "kesz: 20000 versenyzo kiirva ide: adat.txt\n");
+  EXPECT_EQ(r.statusz, 0);
+}
+
 // Random sheets in every export shape through both programs as a user runs them: what the report
 // prints is what the sheet says (totals by strtof, single-precision sums and %.6g), every row,
 // or, beside a message for each row left out, rows that the sheet has, in its order; or the file

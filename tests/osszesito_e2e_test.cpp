@@ -38,7 +38,8 @@ Eredmeny FuttatAdattal(const Eset& e) {
                  .kimenet = e.kimenet,
                  .sigpipeElnyelve = e.sigpipeElnyelve,
                  .memoriaKorlat = e.memoriaKorlat != 0 ? e.memoriaKorlat : RLIM_INFINITY,
-                 .fajlMeretKorlat = e.fajlMeretKorlat != 0 ? e.fajlMeretKorlat : RLIM_INFINITY});
+                 .fajlMeretKorlat = e.fajlMeretKorlat != 0 ? e.fajlMeretKorlat : RLIM_INFINITY,
+                 .veremKorlat = e.veremKorlat != 0 ? e.veremKorlat : RLIM_INFINITY});
 }
 
 class Jelentes : public testing::TestWithParam<Eset> {};

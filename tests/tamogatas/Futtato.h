@@ -31,6 +31,7 @@ struct Futtatas {
   bool sigpipeElnyelve = false;
   rlim_t memoriaKorlat = RLIM_INFINITY;    // address space, as ulimit -v sets it, in bytes
   rlim_t fajlMeretKorlat = RLIM_INFINITY;  // largest file it may write; SIGXFSZ is ignored
+  rlim_t veremKorlat = RLIM_INFINITY;      // its stack, as ulimit -s sets it, in bytes
   bool bemenetZarva = false;               // standard input closed
   bool hibaZarva = false;                  // standard error closed
   const char* program = OSSZESITO;         // the program to run
@@ -64,6 +65,10 @@ inline pid_t Indit(const Futtatas& f, int& kiOlvaso, int& hibaOlvaso) {
     if (f.memoriaKorlat != RLIM_INFINITY) {
       const rlimit r{f.memoriaKorlat, f.memoriaKorlat};
       ::setrlimit(RLIMIT_AS, &r);
+    }
+    if (f.veremKorlat != RLIM_INFINITY) {
+      const rlimit r{f.veremKorlat, f.veremKorlat};
+      ::setrlimit(RLIMIT_STACK, &r);
     }
     if (f.fajlMeretKorlat != RLIM_INFINITY) {
       ::signal(SIGXFSZ, SIG_IGN);

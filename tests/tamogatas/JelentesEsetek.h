@@ -51,6 +51,7 @@ struct Eset {
   int jelzes = 0;                       // the signal that should end the program, if any
   std::uint64_t memoriaKorlat = 0;      // address space the program may have, bytes (0: any)
   std::uint64_t fajlMeretKorlat = 0;    // largest file it may write, bytes (0: any)
+  std::uint64_t veremKorlat = 0;        // its stack, bytes (0: the test's own)
   Platform csak = Platform::mindketto;  // a case that exists on one platform only
 };
 
@@ -62,6 +63,12 @@ inline std::string Pontok(const std::string& elol, int egyesek, const std::strin
   std::string s = elol;
   for (int i = 0; i < egyesek; ++i) s += " 1";
   return s + hatul;
+}
+
+inline std::string SokSor(int n, const std::string& sor) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += sor;
+  return s;
 }
 
 inline std::vector<Eset> JelentesEsetek() {
@@ -137,6 +144,35 @@ inline std::vector<Eset> JelentesEsetek() {
            .kimenet = Hova::devFull,
            .csak = Platform::posix},
       Eset{.nev = "ToFullDiskNothingToWrite", .kimenet = Hova::devFull, .csak = Platform::posix},
+      // More than the room of gathered lines: the write that empties it fails, and no line is
+      // built past it. The second: the room nearly full when a long line asks for more.
+      Eset{.nev = "ToFullDiskMoreThanTheRoom",
+           .adat = SokSor(20000, "a 1\n"),
+           .hiba = "Irasi hiba\n",
+           .statusz = 1,
+           .kimenet = Hova::devFull,
+           .csak = Platform::posix},
+      Eset{.nev = "ToFullDiskWhenALongLineNeedsTheRoom",
+           .adat = SokSor(10500, "a 1\n") + std::string(2516, 'N') + " 1\n" +
+                   std::string(20, 'b') + " 1\n",
+           .hiba = "Irasi hiba\n",
+           .statusz = 1,
+           .kimenet = Hova::devFull,
+           .csak = Platform::posix},
+      Eset{.nev = "ToFileLimitMoreThanTheRoom",
+           .adat = SokSor(20000, "a 1\n"),
+           .ki = SokSor(20000, "a : 1\n").substr(0, 70000),
+           .hiba = "Irasi hiba\n",
+           .statusz = 1,
+           .kimenet = Hova::fajl,
+           .fajlMeretKorlat = 70000,
+           .csak = Platform::posix},
+      // A small stack, as cat runs in: the room of gathered lines is not on it.
+      Eset{.nev = "SmallStack",
+           .adat = SokSor(20000, "a 1\n"),
+           .ki = SokSor(20000, "a : 1\n"),
+           .veremKorlat = 32 * 1024,
+           .csak = Platform::posix},
       Eset{.nev = "ToClosedOutput",
            .adat = kPelda,
            .hiba = "Irasi hiba\n",
