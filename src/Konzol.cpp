@@ -1,8 +1,13 @@
 #include "Konzol.h"
 
+#include <algorithm>
+
 #include "Utf8.h"
 
 char* LathatoNev(std::string_view nev, char* ide) {
+#ifdef _WIN32
+  // The console converts a name that is not UTF-8 from the ANSI code page, where every byte
+  // from 0x80 up is text: the C1 controls count only in a name that is UTF-8.
   const bool utf8 = ElsoHibasUtf8(nev) == nev.size();
   for (std::size_t i = 0; i < nev.size(); ++i) {
     const auto c = static_cast<unsigned char>(nev[i]);
@@ -14,6 +19,22 @@ char* LathatoNev(std::string_view nev, char* ide) {
       *ide++ = c < 0x20 || c == 0x7F ? '?' : nev[i];
     }
   }
+#else
+  // A terminal takes bytes: each that is not part of a valid UTF-8 sequence could begin a
+  // command (0x9B is CSI to an 8-bit terminal), as could a C0 or C1 control.
+  for (std::size_t i = 0; i < nev.size();) {
+    const std::size_t k = Utf8Hossz(nev, i);
+    const auto c = static_cast<unsigned char>(nev[i]);
+    const bool vezerlo = k == 0 || (k == 1 && (c < 0x20 || c == 0x7F)) ||
+                         (k == 2 && c == 0xC2 && static_cast<unsigned char>(nev[i + 1]) <= 0x9F);
+    if (vezerlo) {
+      *ide++ = '?';
+    } else {
+      ide = std::copy_n(nev.data() + i, k, ide);
+    }
+    i += k == 0 ? 1 : k;
+  }
+#endif
   return ide;
 }
 

@@ -7,10 +7,13 @@
 
 #include <string_view>
 
-// The name as a terminal or a console is to show it: each control byte (0x00 to 0x1F and 0x7F,
-// and the C1 controls U+0080 to U+009F when the name is UTF-8) written as '?', as ls writes
-// names to a terminal, so that a data file cannot move the cursor, erase a report line or send
-// the terminal a command. Writes at most nev.size() bytes at ide; returns their end.
+// The name as a terminal or a console is to show it, as ls writes names to a terminal in a
+// UTF-8 locale, so that a data file cannot move the cursor, erase a report line or send the
+// terminal a command: on a terminal, each C0 control (0x00 to 0x1F, 0x7F), each C1 control
+// (U+0080 to U+009F) and each byte that is not part of a valid UTF-8 sequence is written as one
+// '?'. A Windows console shows a name that is not UTF-8 in the ANSI code page, where bytes from
+// 0x80 up are text: there only the C0 controls, and the C1 controls of a UTF-8 name, are. Writes
+// at most nev.size() bytes at ide; returns their end.
 char* LathatoNev(std::string_view nev, char* ide);
 
 // Whether to wait for Enter before exiting: standard input, output and error are all the

@@ -8,3 +8,7 @@
 // The offset of the first byte that is not part of valid UTF-8 (no overlong forms, no
 // surrogates, nothing above U+10FFFF, no character cut off by the end), or s.size() when all are.
 std::size_t ElsoHibasUtf8(std::string_view s);
+
+// The length of the valid UTF-8 sequence that starts at s[i] (1 to 4, by the same rules), or 0
+// when the byte there begins none.
+std::size_t Utf8Hossz(std::string_view s, std::size_t i);

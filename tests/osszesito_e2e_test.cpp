@@ -404,17 +404,21 @@ INSTANTIATE_TEST_SUITE_P(Hibak, RendszerHivas, testing::ValuesIn(RendszerEsetek(
                          [](const auto& i) { return std::string(i.param.nev); });
 
 // On a terminal, the control bytes of a name are shown as '?': a data file cannot move the
-// cursor, erase the line before or send the terminal a command. C1 controls count in a name
-// that is UTF-8; a byte of another encoding is left alone.
+// cursor, erase the line before or send the terminal a command. C0 and C1 controls (the last,
+// U+009F, too; U+00A0 is text), and every byte that is not part of a valid UTF-8 sequence,
+// whether or not the rest of the name is UTF-8 (a raw 0x9B is CSI to an 8-bit terminal).
 TEST(Terminal, ControlBytesOfANameAreShownAsQuestionMarks) {
   TempKonyvtar d;
   d.Ir("adat.txt",
        "Alfa 5.5 5.75 6.0\n\x1b[1A\x1b[2K\x1b[1GAlfa 99\nN\xC2\x9B"
        "2J\x07 1\n\x7F\x01 2\n"
-       "\xC9va\x9B 3\n");
+       "\xC9va\x9B 3\nBeta\xC2\x9B"
+       "A\xC2\x9B"
+       "2K\xFF 4\nC\xC2\x9F\xC2\xA0\xC3\x89\xE2\x82 5\n");
   const Eredmeny r = TerminalonFuttat(d.Utvonal(), OSSZESITO);
   EXPECT_EQ(r.ki,
-            "Alfa : 17.25\r\n?[1A?[2K?[1GAlfa : 99\r\nN?2J? : 1\r\n?? : 2\r\n\xC9va\x9B : 3\r\n");
+            "Alfa : 17.25\r\n?[1A?[2K?[1GAlfa : 99\r\nN?2J? : 1\r\n?? : 2\r\n?va? : 3\r\n"
+            "Beta?A?2K? : 4\r\nC?\xC2\xA0\xC3\x89?? : 5\r\n");
   EXPECT_EQ(r.statusz, 0);
 }
 
