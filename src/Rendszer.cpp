@@ -90,13 +90,43 @@ bool SzabvanyosKimenetTerminal() {
   return Konzol(1);
 }
 
+namespace {
+
+// Whether two handles are one file, by the first way that can tell: the volume and file index,
+// the volume and 128-bit file id, or the final path names; a way that cannot answer for both
+// handles tells nothing. Wine answers only the second for a standard output inherited from a
+// Unix descriptor, and with no volume: there the file id and the size must both agree.
+bool UgyanazAFajl(HANDLE a, HANDLE b) {
+  BY_HANDLE_FILE_INFORMATION x, y;
+  if (GetFileInformationByHandle(a, &x) && GetFileInformationByHandle(b, &y))
+    return x.dwVolumeSerialNumber == y.dwVolumeSerialNumber &&
+           x.nFileIndexHigh == y.nFileIndexHigh && x.nFileIndexLow == y.nFileIndexLow;
+  FILE_ID_INFO p, q;
+  if (GetFileInformationByHandleEx(a, FileIdInfo, &p, sizeof p) &&
+      GetFileInformationByHandleEx(b, FileIdInfo, &q, sizeof q)) {
+    if (std::memcmp(&p.FileId, &q.FileId, sizeof p.FileId) != 0) return false;
+    if (p.VolumeSerialNumber != 0 && q.VolumeSerialNumber != 0)
+      return p.VolumeSerialNumber == q.VolumeSerialNumber;
+    FILE_STANDARD_INFO m, n;
+    return GetFileInformationByHandleEx(a, FileStandardInfo, &m, sizeof m) &&
+           GetFileInformationByHandleEx(b, FileStandardInfo, &n, sizeof n) &&
+           m.EndOfFile.QuadPart == n.EndOfFile.QuadPart;
+  }
+  constexpr DWORD kMax = 32768;  // the longest path Windows has
+  std::wstring m(kMax, L'\0'), n(kMax, L'\0');
+  const DWORD k = GetFinalPathNameByHandleW(a, m.data(), kMax, FILE_NAME_NORMALIZED);
+  const DWORD l = GetFinalPathNameByHandleW(b, n.data(), kMax, FILE_NAME_NORMALIZED);
+  return k > 0 && l > 0 && k < kMax && l < kMax &&
+         CompareStringOrdinal(m.data(), static_cast<int>(k), n.data(), static_cast<int>(l),
+                              TRUE) == CSTR_EQUAL;
+}
+
+}  // namespace
+
 bool AdatfajlAKimenet(int fd) {
-  BY_HANDLE_FILE_INFORMATION a, b;
   const auto adat = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
   const HANDLE ki = GetStdHandle(STD_OUTPUT_HANDLE);
-  return GetFileType(ki) == FILE_TYPE_DISK && GetFileInformationByHandle(adat, &a) &&
-         GetFileInformationByHandle(ki, &b) && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
-         a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+  return GetFileType(ki) == FILE_TYPE_DISK && UgyanazAFajl(adat, ki);
 }
 
 // Descriptor 2 is in text mode: the C library writes each line feed after a carriage return.

@@ -101,4 +101,16 @@ konzolon 1 igen "$elo"
 printf 'Kov\xc3\xa1cs : 1\n' >"$tmp/vart"
 printf 'Kov\xc3\xa1cs 1\r\n' >"$tmp/adat.txt"
 konzolon 0 nem cmd /c "Z:${osz//\//\\}"
+# Run from a Unix shell, Wine's standard output is the shell's descriptor: appending the report
+# to adat.txt is refused there too, and the file keeps its bytes.
+printf 'Kov 1\r\n' >"$tmp/adat.txt"
+s=0
+(cd "$tmp" && timeout 60 "$wine" "$osz" >>adat.txt 2>"$tmp/hibak") || s=$?
+if [ "$s" != 1 ] || [ "$(tr -d '\r' <"$tmp/hibak")" != "A kimenet az adatfajl" ] ||
+   [ "$(wc -c <"$tmp/adat.txt")" != 7 ]; then
+  echo "FAIL: osszesito.exe >> adat.txt from a Unix shell: status $s, $(wc -c <"$tmp/adat.txt") bytes"
+  hiba=1
+else
+  echo "ok: osszesito.exe >> adat.txt from a Unix shell is refused"
+fi
 exit $hiba
