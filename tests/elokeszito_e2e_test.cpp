@@ -3,7 +3,13 @@
 // run on the prepared file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <csignal>
+#include <thread>
 #include <string>
 
 #include "ElokeszitesEsetek.h"
@@ -108,6 +114,135 @@ TEST(ElokeszitoParancssor, FileCutShortByAWriteErrorIsRemoved) {
   EXPECT_EQ(r.hiba, Felismerve("UTF-8", "';'", "','", "nincs") + "Irasi hiba\n");
   EXPECT_EQ(r.statusz, 1);
   EXPECT_FALSE(std::filesystem::exists(d.Utvonal() / "adat.txt"));
+}
+
+// The files in d, by name.
+std::vector<std::string> Fajljai(const TempKonyvtar& d) {
+  std::vector<std::string> n;
+  for (const auto& f : std::filesystem::directory_iterator(d.Utvonal()))
+    n.push_back(f.path().filename().string());
+  std::sort(n.begin(), n.end());
+  return n;
+}
+
+// Killed while it writes, it leaves no file cut short under the name asked for: the rows go
+// into a temporary file that takes that name only once it is whole. A signal it can catch
+// (SIGINT, SIGTERM, SIGHUP) removes the temporary file too; after SIGKILL only that may remain.
+// With --felulir the old file stays as it was.
+TEST(ElokeszitoFajlok, AKilledRunLeavesNoFileCutShort) {
+  std::string sok;
+  for (int i = 0; i < 1500000; ++i) sok += "Versenyzo" + std::to_string(i) + ";5,5;6\n";
+  for (const bool felulir : {false, true}) {
+    for (const int jelzes : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
+      TempKonyvtar d;
+      d.Ir("export.csv", sok);
+      if (felulir) d.Ir("adat.txt", "Regi 1\n");
+      std::vector<std::string> args = {"export.csv"};
+      if (felulir) args.insert(args.begin(), "--felulir");
+      int ki = -1, hiba = -1;
+      const pid_t pid = Indit({.konyvtar = d.Utvonal(),
+                               .argumentumok = args,
+                               .kimenet = Hova::devNull,
+                               .program = OSSZESITO_ELOKESZITO},
+                              ki, hiba);
+      std::string uzenet;  // the guesses are said before the first row is written
+      char b[4096];
+      for (ssize_t n; uzenet.find("fejlec:") == std::string::npos &&
+                      (n = ::read(hiba, b, sizeof b)) > 0;)
+        uzenet.append(b, static_cast<std::size_t>(n));
+      // Then the rows go into the temporary file: the signal comes once some are there.
+      const auto ideiglenes = d.Utvonal() / "adat.txt.felkesz0";
+      for (int i = 0; i < 5000; ++i) {
+        std::error_code ec;
+        if (std::filesystem::file_size(ideiglenes, ec) > 0 && !ec) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      ASSERT_GT(std::filesystem::file_size(ideiglenes), 0u) << "killed before it wrote";
+      ::kill(pid, jelzes);
+      const Eredmeny r = Var(pid, ki, hiba);
+      EXPECT_EQ(r.jelzes, jelzes);
+      if (felulir) {
+        EXPECT_EQ(Beolvas(d.Utvonal() / "adat.txt"), "Regi 1\n") << jelzes;
+      } else {
+        EXPECT_FALSE(std::filesystem::exists(d.Utvonal() / "adat.txt")) << jelzes;
+      }
+      const std::vector<std::string> vart =
+          felulir ? std::vector<std::string>{"adat.txt", "export.csv"}
+                  : std::vector<std::string>{"export.csv"};
+      if (jelzes != SIGKILL) {
+        EXPECT_EQ(Fajljai(d), vart) << jelzes;
+      }
+    }
+  }
+}
+
+// With standard error closed, the messages go nowhere: no file the program opens takes its place.
+TEST(ElokeszitoFajlok, ClosedStandardErrorNeverReachesTheFile) {
+  TempKonyvtar d;
+  d.Ir("x.csv", "Anna;5\nBela;n/a\nCili;6\n");
+  const Eredmeny r = Futtat({.konyvtar = d.Utvonal(),
+                             .argumentumok = {"x.csv", "ki.txt"},
+                             .hibaZarva = true,
+                             .program = OSSZESITO_ELOKESZITO});
+  EXPECT_EQ(r.statusz, 1);
+  EXPECT_EQ(Beolvas(d.Utvonal() / "ki.txt"), "Anna 5\nCili 6\n");
+}
+
+// --felulir replaces a file, through a link the file it names; a FIFO or a device is written
+// into and stays what it is; the file read is never the file written.
+TEST(ElokeszitoFajlok, WhatFelulirReplaces) {
+  TempKonyvtar d;
+  d.Ir("x.csv", "Anna;5\n");
+  d.Ir("valodi.txt", "Regi 1\n");
+  std::filesystem::create_symlink("valodi.txt", d.Utvonal() / "link.txt");
+  const auto fut = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), "--felulir");
+    return Futtat({.konyvtar = d.Utvonal(), .argumentumok = args, .program = OSSZESITO_ELOKESZITO});
+  };
+  EXPECT_EQ(fut({"x.csv", "link.txt"}).statusz, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(d.Utvonal() / "link.txt"));
+  EXPECT_EQ(Beolvas(d.Utvonal() / "valodi.txt"), "Anna 5\n");
+
+  const Eredmeny n = fut({"x.csv", "/dev/null"});
+  EXPECT_EQ(n.statusz, 0) << n.hiba;
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+
+  ASSERT_EQ(::mkfifo((d.Utvonal() / "cso").c_str(), 0600), 0);
+  std::string olvasott;
+  std::thread olvaso([&] {
+    std::ifstream be(d.Utvonal() / "cso", std::ios::binary);
+    olvasott.assign(std::istreambuf_iterator<char>(be), {});
+  });
+  const Eredmeny c = fut({"x.csv", "cso"});
+  olvaso.join();
+  EXPECT_EQ(c.statusz, 0) << c.hiba;
+  EXPECT_EQ(olvasott, "Anna 5\n");
+  EXPECT_TRUE(std::filesystem::is_fifo(d.Utvonal() / "cso"));
+
+  const Eredmeny u = fut({"x.csv", "x.csv"});
+  EXPECT_EQ(u.statusz, 1);
+  EXPECT_EQ(u.hiba, Felismerve("UTF-8", "';'", "'.'", "nincs") +
+                        "a bemenet es a kimenet ugyanaz a fajl: x.csv\n");
+  EXPECT_EQ(Beolvas(d.Utvonal() / "x.csv"), "Anna;5\n");
+}
+
+// Each way a file cannot be had is said with its cause.
+TEST(ElokeszitoFajlok, MessagesSayTheCause) {
+  TempKonyvtar d;
+  std::filesystem::create_directory(d.Utvonal() / "mappa");
+  d.Ir("x.csv", "Anna;5\n");
+  const auto fut = [&](std::vector<std::string> args) {
+    return Futtat({.konyvtar = d.Utvonal(), .argumentumok = args, .program = OSSZESITO_ELOKESZITO});
+  };
+  EXPECT_EQ(fut({"mappa"}).hiba, "nem olvashato: mappa (ez egy mappa, nem fajl)\n");
+  EXPECT_EQ(fut({"nincs/x.csv"}).hiba,
+            "nem olvashato: nincs/x.csv (nincs ilyen fajl vagy mappa)\n");
+  EXPECT_EQ(fut({"x.csv", "nincs/ki.txt"}).hiba,
+            Felismerve("UTF-8", "';'", "'.'", "nincs") +
+                "nem hozhato letre: nincs/ki.txt (nincs ilyen fajl vagy mappa)\n");
+  EXPECT_EQ(fut({"--felulir", "x.csv", "mappa"}).hiba,
+            Felismerve("UTF-8", "';'", "'.'", "nincs") +
+                "nem hozhato letre: mappa (ez egy mappa, nem fajl)\n");
 }
 
 // A small stack, as cat runs in, is enough: nothing large is kept on it.

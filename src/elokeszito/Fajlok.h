@@ -1,5 +1,6 @@
 // Fajlok: the data preparer's files, for POSIX and for Windows: the export read whole, and the
-// prepared file created where none exists, or put in the place of one only once it is whole.
+// prepared file written as the classic tools write one: into a temporary file beside the target,
+// made durable, then put in place whole, so that no name asked for ever holds a file cut short.
 #pragma once
 
 #include <cstdlib>
@@ -16,18 +17,33 @@ class Beolvasott {
   std::string_view Adat() const { return {p.get(), n}; }
 
  private:
-  friend bool BeolvasMind(const std::filesystem::path* p, Beolvasott& ide);
+  friend int BeolvasMind(const std::filesystem::path* p, Beolvasott& ide);
   std::unique_ptr<char, void (*)(void*)> p{nullptr, std::free};
   std::size_t n = 0;
 };
 
-// Reads all of the file, or of standard input when p is null, into ide; false on an error.
-bool BeolvasMind(const std::filesystem::path* p, Beolvasott& ide);
+// Reads all of the file, or of standard input when p is null, into ide: 0, or the errno of the
+// failure.
+int BeolvasMind(const std::filesystem::path* p, Beolvasott& ide);
 
 // Whether standard input is a terminal (a console on Windows): nobody has given it a file.
 bool BemenetTerminal();
 
-enum class Letrehozas { kesz, letezik, hiba };
+// Why a file could not be had, as the messages say it: ASCII Hungarian, a few words.
+std::string HibaOka(int hiba);
+
+// Until the process ends, a failure it cannot report itself (memory too short even to throw) or a
+// signal that ends it (SIGINT, SIGTERM, SIGHUP; on Windows the console's Ctrl+C and close)
+// removes the temporary file before it goes; a file-size limit fails the write instead of
+// ending the process. Called once, first.
+void VegeKezelese();
+
+enum class Letrehozas {
+  kesz,
+  letezik,  // the target exists, and it was not to be replaced
+  ugyanaz,  // the target is the file read
+  hiba,     // Hiba() tells why
+};
 
 class Celfajl {
  public:
@@ -38,19 +54,27 @@ class Celfajl {
 
   // Standard output, written byte for byte.
   void Kimenet();
-  // A new file at p; when felulir, a new file beside it that takes its place at Lezar, so that
-  // an existing file is replaced only by a whole one.
-  Letrehozas Nyit(const std::filesystem::path& p, bool felulir);
+  // The prepared file at p, read from forras (null: standard input). What is written goes into a
+  // temporary file beside p (beside the file it names, when p is a symbolic link), and takes its
+  // place at Lezar: when felulir, replacing it; otherwise only where no file is. A FIFO or a
+  // device at p is written into, with felulir.
+  Letrehozas Nyit(const std::filesystem::path& p, bool felulir,
+                  const std::filesystem::path* forras);
 
   bool Ir(std::string_view s);
-  // Closes the file (and puts it in its place); false when that fails.
-  bool Lezar();
-  // Removes the file it made, when it made one and it is not yet in place.
+  // Makes the file durable (the file, then on POSIX its directory) and puts it in place: kesz, or
+  // letezik when a file has come there meanwhile and was not to be replaced, or hiba.
+  Letrehozas Lezar();
+  // Removes the temporary file, when there is one.
   void Elvet();
+  // The errno of the last failure.
+  int Hiba() const { return hiba; }
 
  private:
   int fd = -1;
-  bool konzol = false;  // standard output is a Windows console, written as text
-  bool sajat = false;   // a file this object created
+  bool konzol = false;       // standard output is a Windows console, written as text
+  bool kozvetlen = false;    // written into p itself: standard output, a FIFO or a device
+  bool felulir = false;
+  int hiba = 0;
   std::filesystem::path cel, ideiglenes;
 };

@@ -1,6 +1,7 @@
 #include "Visszaolvasas.h"
 
 #include <cstring>
+#include <new>
 
 Visszaolvasas::Visszaolvasas() {
   be.Nyit(Bemenet::Forras{this, &Olvas});
@@ -22,6 +23,8 @@ std::size_t Visszaolvasas::Ellenoriz(std::string_view blokk, const std::vector<I
   for (std::size_t i = 0; i < sorok.size(); ++i) {
     Statusz s;
     Felsorolo::Read(s, rekord, be);
+    // The reader ends where it finds no memory for a line: that is no row read otherwise.
+    if (be.Elfogyott()) throw std::bad_alloc();
     const IrtSor& v = sorok[i];
     if (s != Statusz::norm || rekord.nev != blokk.substr(v.nevEleje, v.nevHossz) ||
         rekord.Bp.size() != v.pontok)

@@ -240,33 +240,40 @@ int Elokeszit(const Parancssor& p) {
     ki = p.fajlok[0].parent_path() / "adat.txt";
   }
   Beolvasott beolvasott;
-  if (!BeolvasMind(szabvanyos(0) ? nullptr : &p.fajlok[0], beolvasott)) {
+  const std::filesystem::path* forras = szabvanyos(0) ? nullptr : &p.fajlok[0];
+  if (const int e = BeolvasMind(forras, beolvasott); e != 0) {
     return Hibaval("nem olvashato: " +
-                   (szabvanyos(0) ? std::string("a szabvanyos bemenet") : Utvonal(p.fajlok[0])));
+                   (forras == nullptr ? std::string("a szabvanyos bemenet") : Utvonal(*forras)) +
+                   " (" + HibaOka(e) + ")");
   }
   const std::string_view nyers = beolvasott.Adat();
   const Felismeres f = Felismer(nyers, p.b);
   if (f.hiba != FelismeresHiba::nincs) return Hibaval(FelismeresHibaja(f));
   FelismertetMond(f, p.b);
 
+  const auto letezik = [&] {
+    return Hibaval("mar letezik: " + Utvonal(*ki) + "; nem irom felul (felulirashoz: --felulir)");
+  };
+  const auto nemHozhato = [&](const Celfajl& c) {
+    return Hibaval("nem hozhato letre: " + Utvonal(*ki) + " (" + HibaOka(c.Hiba()) + ")");
+  };
   Celfajl cel;
   if (!ki) {
     cel.Kimenet();
   } else {
-    switch (cel.Nyit(*ki, p.felulir)) {
+    switch (cel.Nyit(*ki, p.felulir, forras)) {
       case Letrehozas::kesz:
         break;
       case Letrehozas::letezik:
         // A file dropped on the program a second time, after a correction: its own console
         // window can ask, where nobody could type --felulir.
-        if (!Megkerdez(Utvonal(*ki) + " mar letezik. Felulirja? (i/n)"))
-          return Hibaval("mar letezik: " + Utvonal(*ki) +
-                         "; nem irom felul (felulirashoz: --felulir)");
-        if (cel.Nyit(*ki, true) != Letrehozas::kesz)
-          return Hibaval("nem hozhato letre: " + Utvonal(*ki));
+        if (!Megkerdez(Utvonal(*ki) + " mar letezik. Felulirja? (i/n)")) return letezik();
+        if (cel.Nyit(*ki, true, forras) != Letrehozas::kesz) return nemHozhato(cel);
         break;
+      case Letrehozas::ugyanaz:
+        return Hibaval("a bemenet es a kimenet ugyanaz a fajl: " + Utvonal(*ki));
       case Letrehozas::hiba:
-        return Hibaval("nem hozhato letre: " + Utvonal(*ki));
+        return nemHozhato(cel);
     }
   }
   const Iro iro{&cel, [](void* c, std::string_view s) { return static_cast<Celfajl*>(c)->Ir(s); }};
@@ -277,9 +284,20 @@ int Elokeszit(const Parancssor& p) {
     return Hibaval("Belso hiba: a jelento mast olvasna ki a(z) " + Sorszam(o.belsoHiba) +
                    " sorbol, mint ami benne all; a kimenet hianyos");
   }
-  if (o.irasiHiba || !cel.Lezar()) {
+  if (o.irasiHiba) {
     cel.Elvet();
     return Hibaval("Irasi hiba");
+  }
+  switch (cel.Lezar()) {
+    case Letrehozas::kesz:
+      break;
+    case Letrehozas::letezik:  // a file came there while this one was written
+      cel.Elvet();
+      return letezik();
+    case Letrehozas::ugyanaz:
+    case Letrehozas::hiba:
+      cel.Elvet();
+      return Hibaval("Irasi hiba");
   }
   Uzen("kesz: " + std::to_string(o.irt) + " versenyzo kiirva " +
        (ki ? "ide: " + Utvonal(*ki) : std::string("a szabvanyos kimenetre")) +
@@ -288,6 +306,7 @@ int Elokeszit(const Parancssor& p) {
 }
 
 int Fut(const std::vector<std::filesystem::path>& args) {
+  VegeKezelese();
   const Parancssor p = Ertelmez(args);
   if (!p.hiba.empty()) return Hasznalatlal(p.hiba);
   if (p.segitseg) {

@@ -462,7 +462,7 @@ inline std::vector<ElokeszitesEset> ElokeszitesEsetek() {
                       .regi = "Regi 1\n"},
       ElokeszitesEset{.nev = "MissingExport",
                       .argumentumok = {"nincs.csv"},
-                      .hiba = "nem olvashato: nincs.csv\n",
+                      .hiba = "nem olvashato: nincs.csv (nincs ilyen fajl vagy mappa)\n",
                       .statusz = 1},
       ElokeszitesEset{.nev = "UnknownOption",
                       .argumentumok = {"--gyorsan", "export.csv"},
@@ -519,7 +519,7 @@ void ElokeszitestFuttat(const ElokeszitesEset& e, const TempKonyvtar& d, Futtat 
     if (ki.filename() != "adat.txt") std::filesystem::copy_file(ki, d.Utvonal() / "adat.txt");
   }
   for (const auto& f : std::filesystem::directory_iterator(d.Utvonal())) {
-    EXPECT_EQ(f.path().extension().string().find(".uj"), std::string::npos) << f.path();
+    EXPECT_EQ(f.path().extension().string().find(".felkesz"), std::string::npos) << f.path();
   }
   const auto j = futtat(OSSZESITO, {}, std::filesystem::path());
   EXPECT_EQ(j.ki, szoveg(e.jelentes));
