@@ -245,6 +245,37 @@ TEST(ElokeszitoFajlok, MessagesSayTheCause) {
                 "nem hozhato letre: mappa (ez egy mappa, nem fajl)\n");
 }
 
+// At every address-space limit at which it starts, the preparer ends with the file written, or
+// with "Nincs eleg memoria", status 1 and no file: never with an abort, and never with a proof
+// that failed for want of memory taken for a row read otherwise.
+TEST(ElokeszitoMemoria, EveryLimitEndsWithTheFileOrTheMessage) {
+#ifdef OSSZESITO_SZANITIZER
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
+#endif
+  TempKonyvtar d;
+  std::string sok;
+  for (int i = 0; i < 3000; ++i) sok += "\"Versenyzo " + std::to_string(i) + "\";5,5;6\n";
+  d.Ir("x.csv", sok);
+  int elindult = 0, kesz = 0;
+  for (rlim_t kib = 1024; kib <= 24576; kib += 8) {
+    std::filesystem::remove(d.Utvonal() / "adat.txt");
+    const Eredmeny r = Futtat({.konyvtar = d.Utvonal(),
+                               .argumentumok = {"x.csv"},
+                               .memoriaKorlat = kib << 10,
+                               .program = OSSZESITO_ELOKESZITO});
+    if (r.statusz == 127) continue;  // the loader failed: the program never exits with 127
+    ++elindult;
+    const bool irt = r.statusz == 0 && r.hiba.ends_with("kesz: 3000 versenyzo kiirva ide: adat.txt\n");
+    const bool uzenet = r.statusz == 1 && r.hiba.ends_with("Nincs eleg memoria\n") &&
+                        Fajljai(d) == std::vector<std::string>{"x.csv"};
+    kesz += irt;
+    EXPECT_TRUE(irt || uzenet) << kib << " KiB: status " << r.statusz << ", signal " << r.jelzes
+                               << ", error " << r.hiba;
+  }
+  EXPECT_GT(elindult, 0);
+  EXPECT_GT(kesz, 0);
+}
+
 // A small stack, as cat runs in, is enough: nothing large is kept on it.
 TEST(ElokeszitoParancssor, RunsOnASmallStack) {
   TempKonyvtar d;

@@ -306,7 +306,6 @@ int Elokeszit(const Parancssor& p) {
 }
 
 int Fut(const std::vector<std::filesystem::path>& args) {
-  VegeKezelese();
   const Parancssor p = Ertelmez(args);
   if (!p.hiba.empty()) return Hasznalatlal(p.hiba);
   if (p.segitseg) {
@@ -328,6 +327,7 @@ int Fut(const std::vector<std::filesystem::path>& args) {
 
 #ifdef _WIN32
 int wmain(int argc, wchar_t** argv) {
+  VegeKezelese();
   std::vector<std::filesystem::path> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   const int statusz = Fut(args);
@@ -336,6 +336,7 @@ int wmain(int argc, wchar_t** argv) {
 }
 #else
 int main(int argc, char** argv) {
+  VegeKezelese();
   std::vector<std::filesystem::path> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   return Fut(args);
