@@ -117,8 +117,8 @@ bool UgyanazAFajl(HANDLE a, HANDLE b) {
   const DWORD k = GetFinalPathNameByHandleW(a, m.data(), kMax, FILE_NAME_NORMALIZED);
   const DWORD l = GetFinalPathNameByHandleW(b, n.data(), kMax, FILE_NAME_NORMALIZED);
   return k > 0 && l > 0 && k < kMax && l < kMax &&
-         CompareStringOrdinal(m.data(), static_cast<int>(k), n.data(), static_cast<int>(l),
-                              TRUE) == CSTR_EQUAL;
+         CompareStringOrdinal(m.data(), static_cast<int>(k), n.data(), static_cast<int>(l), TRUE) ==
+             CSTR_EQUAL;
 }
 
 }  // namespace

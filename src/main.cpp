@@ -61,7 +61,7 @@ void Feladat() {
   Kimenet ki;
   Felsorolo t;
   t.Nyit();
-  if (!ki.Van()) Kilep(Hiba::nincsElegMemoria);  // before the first read, as at opening
+  if (!ki.Van()) Kilep(Hiba::nincsElegMemoria);              // before the first read, as at opening
   if (t.AdatfajlAKimenet()) Kilep(Hiba::kimenetAzAdatfajl);  // it would read its own lines
   t.OlvasasElott({&ki, [](void* k) {
                     if (!static_cast<Kimenet*>(k)->Kiurit()) Kilep(Hiba::irasiHiba);

@@ -119,10 +119,10 @@ TEST(KimenetGyujtve, RoomForEveryLineWhateverIsLeft) {
 // the target took are written; every line after that is refused too.
 TEST(KimenetGyujtve, AFailedWriteLeavesRoomAndWritesNothingMore) {
   const std::size_t cr = kSorvegCr ? 1 : 0;
-  for (const std::size_t elso : {std::size_t{2}, Kimenet::kGyujto / 2, Kimenet::kGyujto - 100,
-                                 Kimenet::kGyujto - 2 - cr}) {
-    for (const std::size_t kert : {std::size_t{2}, std::size_t{100}, std::size_t{4096},
-                                   Kimenet::kGyujto - 2}) {
+  for (const std::size_t elso :
+       {std::size_t{2}, Kimenet::kGyujto / 2, Kimenet::kGyujto - 100, Kimenet::kGyujto - 2 - cr}) {
+    for (const std::size_t kert :
+         {std::size_t{2}, std::size_t{100}, std::size_t{4096}, Kimenet::kGyujto - 2}) {
       if (elso + cr + kert + cr <= Kimenet::kGyujto) continue;  // fits: no write at all
       for (const std::size_t hely : {std::size_t{0}, std::size_t{1}, elso / 2}) {
         TesztCel c{.hely = hely};

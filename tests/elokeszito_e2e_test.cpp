@@ -9,8 +9,8 @@
 #include <cctype>
 #include <chrono>
 #include <csignal>
-#include <thread>
 #include <string>
+#include <thread>
 
 #include "ElokeszitesEsetek.h"
 #include "Futtato.h"
@@ -19,20 +19,20 @@
 
 namespace {
 
+// A program run in d as a user runs it, by fork and exec.
+auto Futtato(const TempKonyvtar& d) {
+  return [&d](const char* program, const std::vector<std::string>& args,
+              const std::filesystem::path& bemenet) {
+    return Futtat(
+        {.konyvtar = d.Utvonal(), .argumentumok = args, .program = program, .bemenet = bemenet});
+  };
+}
+
 class Elokeszites : public testing::TestWithParam<ElokeszitesEset> {};
 
 TEST_P(Elokeszites, PreparedFileMessagesStatusAndReport) {
   TempKonyvtar d;
-  ElokeszitestFuttat(
-      GetParam(), d,
-      [&](const char* program, const std::vector<std::string>& args,
-          const std::filesystem::path& bemenet) {
-        return Futtat({.konyvtar = d.Utvonal(),
-                       .argumentumok = args,
-                       .program = program,
-                       .bemenet = bemenet});
-      },
-      [](const std::string& s) { return s; });
+  ElokeszitestFuttat(GetParam(), d, Futtato(d), [](const std::string& s) { return s; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Esetek, Elokeszites, testing::ValuesIn(ElokeszitesEsetek()),
@@ -42,16 +42,7 @@ class Exportok : public testing::TestWithParam<ExportFixtura> {};
 
 TEST_P(Exportok, ARealProgramsExportReadAsItsSheetSays) {
   TempKonyvtar d;
-  ExportotFuttat(
-      GetParam(), d,
-      [&](const char* program, const std::vector<std::string>& args,
-          const std::filesystem::path& bemenet) {
-        return Futtat({.konyvtar = d.Utvonal(),
-                       .argumentumok = args,
-                       .program = program,
-                       .bemenet = bemenet});
-      },
-      [](const std::string& s) { return s; });
+  ExportotFuttat(GetParam(), d, Futtato(d), [](const std::string& s) { return s; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixturak, Exportok, testing::ValuesIn(ExportFixturak()),
@@ -147,8 +138,8 @@ TEST(ElokeszitoFajlok, AKilledRunLeavesNoFileCutShort) {
                               ki, hiba);
       std::string uzenet;  // the guesses are said before the first row is written
       char b[4096];
-      for (ssize_t n; uzenet.find("fejlec:") == std::string::npos &&
-                      (n = ::read(hiba, b, sizeof b)) > 0;)
+      for (ssize_t n;
+           uzenet.find("fejlec:") == std::string::npos && (n = ::read(hiba, b, sizeof b)) > 0;)
         uzenet.append(b, static_cast<std::size_t>(n));
       // Then the rows go into the temporary file: the signal comes once some are there.
       const auto ideiglenes = d.Utvonal() / "adat.txt.felkesz0";
@@ -166,9 +157,9 @@ TEST(ElokeszitoFajlok, AKilledRunLeavesNoFileCutShort) {
       } else {
         EXPECT_FALSE(std::filesystem::exists(d.Utvonal() / "adat.txt")) << jelzes;
       }
-      const std::vector<std::string> vart =
-          felulir ? std::vector<std::string>{"adat.txt", "export.csv"}
-                  : std::vector<std::string>{"export.csv"};
+      const std::vector<std::string> vart = felulir
+                                                ? std::vector<std::string>{"adat.txt", "export.csv"}
+                                                : std::vector<std::string>{"export.csv"};
       if (jelzes != SIGKILL) {
         EXPECT_EQ(Fajljai(d), vart) << jelzes;
       }
@@ -265,7 +256,8 @@ TEST(ElokeszitoMemoria, EveryLimitEndsWithTheFileOrTheMessage) {
                                .program = OSSZESITO_ELOKESZITO});
     if (r.statusz == 127) continue;  // the loader failed: the program never exits with 127
     ++elindult;
-    const bool irt = r.statusz == 0 && r.hiba.ends_with("kesz: 3000 versenyzo kiirva ide: adat.txt\n");
+    const bool irt =
+        r.statusz == 0 && r.hiba.ends_with("kesz: 3000 versenyzo kiirva ide: adat.txt\n");
     const bool uzenet = r.statusz == 1 && r.hiba.ends_with("Nincs eleg memoria\n") &&
                         Fajljai(d) == std::vector<std::string>{"x.csv"};
     kesz += irt;

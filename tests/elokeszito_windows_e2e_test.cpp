@@ -12,17 +12,19 @@
 
 namespace {
 
+// A program run in d as a user runs it, by CreateProcessW with pipes.
+auto Futtato(const TempKonyvtar& d) {
+  return [&d](const char* program, const std::vector<std::string>& args,
+              const std::filesystem::path& bemenet) {
+    return Futtat(d.Utvonal(), args, Hova::cso, program, bemenet);
+  };
+}
+
 class Elokeszites : public testing::TestWithParam<ElokeszitesEset> {};
 
 TEST_P(Elokeszites, PreparedFileMessagesStatusAndReport) {
   TempKonyvtar d;
-  ElokeszitestFuttat(
-      GetParam(), d,
-      [&](const char* program, const std::vector<std::string>& args,
-          const std::filesystem::path& bemenet) {
-        return Futtat(d.Utvonal(), args, Hova::cso, program, bemenet);
-      },
-      CrLf);
+  ElokeszitestFuttat(GetParam(), d, Futtato(d), CrLf);
 }
 
 INSTANTIATE_TEST_SUITE_P(Esetek, Elokeszites, testing::ValuesIn(ElokeszitesEsetek()),
@@ -32,13 +34,7 @@ class Exportok : public testing::TestWithParam<ExportFixtura> {};
 
 TEST_P(Exportok, ARealProgramsExportReadAsItsSheetSays) {
   TempKonyvtar d;
-  ExportotFuttat(
-      GetParam(), d,
-      [&](const char* program, const std::vector<std::string>& args,
-          const std::filesystem::path& bemenet) {
-        return Futtat(d.Utvonal(), args, Hova::cso, program, bemenet);
-      },
-      CrLf);
+  ExportotFuttat(GetParam(), d, Futtato(d), CrLf);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixturak, Exportok, testing::ValuesIn(ExportFixturak()),

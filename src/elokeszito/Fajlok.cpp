@@ -257,7 +257,8 @@ Letrehozas Celfajl::Nyit(const std::filesystem::path& p, bool felul,
   std::error_code ec;
   const std::filesystem::file_status st = std::filesystem::status(p, ec);  // a link followed
   if (std::filesystem::exists(st)) {
-    if (forras != nullptr && std::filesystem::equivalent(*forras, p, ec)) return Letrehozas::ugyanaz;
+    if (forras != nullptr && std::filesystem::equivalent(*forras, p, ec))
+      return Letrehozas::ugyanaz;
     if (!felulir) return Letrehozas::letezik;
     if (std::filesystem::is_directory(st)) {
       hiba = EISDIR;
@@ -329,9 +330,10 @@ Letrehozas Celfajl::Lezar() {
     return Letrehozas::hiba;
   }
 #ifdef _WIN32
-  const bool helyen = !felulir ? (hiba = Helyere(ideiglenes, cel)) == 0
-                               : ::MoveFileExW(ideiglenes.c_str(), cel.c_str(),
-                                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  const bool helyen = !felulir
+                          ? (hiba = Helyere(ideiglenes, cel)) == 0
+                          : ::MoveFileExW(ideiglenes.c_str(), cel.c_str(),
+                                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
   if (!helyen && felulir) hiba = EIO;
 #else
   const bool helyen = !felulir ? (hiba = Helyere(ideiglenes, cel)) == 0

@@ -72,8 +72,8 @@ class Celfajl {
 
  private:
   int fd = -1;
-  bool konzol = false;       // standard output is a Windows console, written as text
-  bool kozvetlen = false;    // written into p itself: standard output, a FIFO or a device
+  bool konzol = false;     // standard output is a Windows console, written as text
+  bool kozvetlen = false;  // written into p itself: standard output, a FIFO or a device
   bool felulir = false;
   int hiba = 0;
   std::filesystem::path cel, ideiglenes;

@@ -153,8 +153,8 @@ inline std::vector<Eset> JelentesEsetek() {
            .kimenet = Hova::devFull,
            .csak = Platform::posix},
       Eset{.nev = "ToFullDiskWhenALongLineNeedsTheRoom",
-           .adat = SokSor(10500, "a 1\n") + std::string(2516, 'N') + " 1\n" +
-                   std::string(20, 'b') + " 1\n",
+           .adat = SokSor(10500, "a 1\n") + std::string(2516, 'N') + " 1\n" + std::string(20, 'b') +
+                   " 1\n",
            .hiba = "Irasi hiba\n",
            .statusz = 1,
            .kimenet = Hova::devFull,
