@@ -30,7 +30,7 @@ help:
 	@echo 'make fuzz-elokeszito  the same for the data preparer'
 	@echo 'make kulonbseg  FILES=$(FILES) random sheets in every export shape through the preparer'
 	@echo 'make exportok   the LibreOffice and Gnumeric exports in tests/exportok made anew'
-	@echo 'make windows    cross-build osszesito.exe for 64-bit Windows (MinGW-w64), and its zip'
+	@echo 'make windows    cross-build both programs for 64-bit Windows (MinGW-w64), and the zip'
 	@echo 'make windows-test  cross-build the tests and run them under Wine'
 	@echo 'make clean      remove BUILD and the other build directories beside it'
 
@@ -79,11 +79,11 @@ test:
 	  [ -z "$$OSSZESITO_WINDOWS_KELL" ]; \
 	fi
 
-# osszesito.exe, statically linked so that it needs no DLL beyond the system's, and the zip
-# that carries it: $(BUILD)-windows/osszesito-VERSION-win64.zip.
+# Both programs, statically linked so that they need no DLL beyond the system's, and the zip
+# that carries them: $(BUILD)-windows/osszesito-VERSION-win64.zip.
 windows:
 	cmake --preset windows -B $(B)-windows $(GENERATOR)
-	cmake --build $(B)-windows -j $(JOBS) --target osszesito
+	cmake --build $(B)-windows -j $(JOBS)
 	cd $(B)-windows && cpack -G ZIP
 
 # The unit tests, the fuzz corpus and the Windows end-to-end cases under Wine: one prefix, made

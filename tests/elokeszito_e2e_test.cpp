@@ -268,6 +268,40 @@ TEST(ElokeszitoMemoria, EveryLimitEndsWithTheFileOrTheMessage) {
   EXPECT_GT(kesz, 0);
 }
 
+// Standard input through a pipe, in small pieces and in large ones, more than the first buffer
+// takes: the same file as the same bytes given by name.
+TEST(ElokeszitoParancssor, StandardInputInPiecesIsTheFileByName) {
+  TempKonyvtar d;
+  std::string sok;
+  for (int i = 0; i < 20000; ++i) sok += "\"Versenyzo " + std::to_string(i) + "\";5,5;6\n";
+  d.Ir("x.csv", sok);
+  const Eredmeny nevvel = Futtat({.konyvtar = d.Utvonal(),
+                                  .argumentumok = {"x.csv", "-"},
+                                  .program = OSSZESITO_ELOKESZITO});
+  ASSERT_EQ(nevvel.statusz, 0);
+  ASSERT_GT(sok.size(), std::size_t{1} << 17);
+  for (const char* darab : {"1", "700", "65537", "300000"}) {
+    const Eredmeny r = Futtat(
+        {.konyvtar = d.Utvonal(),
+         .elotag = {"/bin/sh", "-c",
+                    std::string("dd if=x.csv bs=") + darab + " 2>/dev/null | exec \"$0\" \"$@\""},
+         .program = OSSZESITO_ELOKESZITO});
+    EXPECT_EQ(r.ki, nevvel.ki) << darab;
+    EXPECT_EQ(r.statusz, 0) << darab;
+  }
+}
+
+// -- ends the options: what follows is a file, even when it begins with a dash.
+TEST(ElokeszitoParancssor, DoubleDashEndsTheOptions) {
+  TempKonyvtar d;
+  d.Ir("--felulir", "Anna;5\n");
+  const Eredmeny r = Futtat({.konyvtar = d.Utvonal(),
+                             .argumentumok = {"--", "--felulir", "-"},
+                             .program = OSSZESITO_ELOKESZITO});
+  EXPECT_EQ(r.ki, "Anna 5\n");
+  EXPECT_EQ(r.statusz, 0);
+}
+
 // A small stack, as cat runs in, is enough: nothing large is kept on it.
 TEST(ElokeszitoParancssor, RunsOnASmallStack) {
   TempKonyvtar d;
