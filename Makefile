@@ -37,11 +37,15 @@ help:
 # The program alone needs only CMake and a C++20 compiler: no test framework.
 CONFIGURE := cmake --preset release -B $(B) $(GENERATOR) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 
+# The packages each front-door target needs, installed where missing (packaging/fuggosegek.sh).
+FUGGOSEGEK := bash packaging/fuggosegek.sh
+
 all:
 	$(CONFIGURE)
 	cmake --build $(B) -j $(JOBS)
 
 run:
+	@$(FUGGOSEGEK) run
 	$(CONFIGURE)
 	cmake --build $(B) -j $(JOBS) --target osszesito
 	cd examples && $(B)/osszesito
@@ -64,6 +68,7 @@ package:
 # Every test twice: an optimised build and one under AddressSanitizer and
 # UndefinedBehaviorSanitizer; warnings are errors in both, as in CI.
 test:
+	@$(FUGGOSEGEK) test
 	@echo '== optimised build =='
 	cmake --preset test -B $(B)-test $(GENERATOR)
 	cmake --build $(B)-test -j $(JOBS)
