@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Alakok.h"
+#include "Kimenet.h"
 #include "Referencia.h"
 
 namespace {
@@ -37,7 +38,7 @@ struct Iro {
     }
     sor += '\n';
     std::fwrite(sor.data(), 1, sor.size(), adat);
-    jelentes = nev + " : " + ReferenciaFormaz(osszeg, 3) + "\n";
+    jelentes = nev + std::string(kNevUtan) + ReferenciaFormaz(osszeg, 3) + "\n";
     std::fwrite(jelentes.data(), 1, jelentes.size(), vart);
   }
 };

@@ -67,8 +67,10 @@ int main(int argc, char** argv) {
       char* o = ki.data() + kiben;
       std::memcpy(o, nev, nevHossz);
       o += nevHossz;
-      std::memcpy(o, " : ", 3);
-      o = std::to_chars(o + 3, o + 3 + 24, osszeg, std::chars_format::general, 6).ptr;
+      std::memcpy(o, kNevUtan.data(), kNevUtan.size());
+      o = std::to_chars(o + kNevUtan.size(), o + kNevUtan.size() + 24, osszeg,
+                        std::chars_format::general, 6)
+              .ptr;
       *o++ = '\n';
       kiben = static_cast<std::size_t>(o - ki.data());
       p = lf + 1;

@@ -10,13 +10,8 @@
 
 #include "Bemenet.h"
 #include "PontszamAlak.h"
+#include "Ures.h"
 
-// Whitespace of the data file: exactly tab, line feed, vertical tab, form feed, carriage return
-// and space (bits 9 to 13 and 32 of the mask); every other byte belongs to a word.
-constexpr bool Ures(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return u <= ' ' && ((std::uint64_t{0x100003E00} >> u) & 1) != 0;
-}
 
 // The status of the last read: norm after a line was read, abnorm once no further line could be.
 enum class Statusz { norm, abnorm };

@@ -13,6 +13,9 @@
 
 #include "Rendszer.h"
 
+// What stands between a competitor's name and total in a report line.
+inline constexpr std::string_view kNevUtan = " : ";
+
 class Kimenet {
  public:
   // Where the lines go. ir writes a then b, in that order, and returns how many bytes it took

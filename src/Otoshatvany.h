@@ -33,9 +33,10 @@ static_assert([] {
   return kOt[kOtMax] > ~u128{0} / 5;
 }());
 
-// 5^-p, for p from 1 to kReciprokMax, as r * 2^kitevo: r = floor(2^(127 + z) / 5^p) + 1, where
-// z is the bit length of 5^p, so 2^127 < r < 2^128, and 5^-p < r * 2^kitevo < 5^-p + 2^kitevo.
-// The power of two 10^-p also needs is folded into kitevo: kitevo = -(127 + z + p).
+// 10^-p, for p from 1 to kReciprokMax, as r * 2^kitevo: r = floor(2^(127 + z) / 5^p) + 1, where
+// z is the bit length of 5^p, so 2^127 < r < 2^128, and 5^-p < r * 2^-(127 + z) < 5^-p +
+// 2^-(127 + z). The power of two that 10^-p also needs is folded into kitevo:
+// kitevo = -(127 + z + p), so 10^-p < r * 2^kitevo < 10^-p + 2^kitevo.
 struct Reciprok {
   u128 r;
   int kitevo;

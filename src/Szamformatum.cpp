@@ -107,8 +107,9 @@ constexpr char kKetJegy[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// n / 10, n / 10000 and r / 100 by multiplication, so that no path of the format ever divides:
-// the compiler turns a constant division into a division instruction on paths it deems rare.
+// n / 10, n / 10000 and r / 100 by multiplication, so that the digits are built without a
+// division: the compiler turns a constant division into a division instruction on paths it
+// deems rare. (Osztas divides once, by 5^p, only when 5^p divides the significand exactly.)
 // Per10 is exact for every n: its multiplier exceeds 2^35 / 10 by 0.2, which adds less than
 // 2^32 * 0.2 / 2^35 = 0.025 to n / 10, whose fraction is at most 0.9.
 constexpr std::uint32_t Per10(std::uint32_t n) {

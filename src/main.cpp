@@ -25,7 +25,7 @@ namespace {
 // as one piece; a long name is written from the record with the rest of its line beside it, so
 // it is never copied.
 void Jelentes(Felsorolo& t, Kimenet& ki, int kitevoJegyek) {
-  constexpr std::size_t kFarok = 3 + kFormazMax + 1;  // " : ", the total and the line feed
+  constexpr std::size_t kFarok = kNevUtan.size() + kFormazMax + 1;  // the total, a line feed
   constexpr std::size_t kRovidNev = 4096 - kFarok;
   const bool terminal = SzabvanyosKimenetTerminal();  // names shown there are made harmless
   char farok[kFarok];
@@ -43,7 +43,7 @@ void Jelentes(Felsorolo& t, Kimenet& ki, int kitevoJegyek) {
       char* const eleje = ki.Hely(v.nev.size() + kFarok);
       p = terminal ? LathatoNev(v.nev, eleje) : std::copy(v.nev.begin(), v.nev.end(), eleje);
     }
-    p = std::copy_n(" : ", 3, p);
+    p = std::copy(kNevUtan.begin(), kNevUtan.end(), p);
     p = Formaz(v.osszpont, kitevoJegyek, p);
     *p++ = '\n';
     if (!(rovid ? ki.Kesz(p)

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "ElokeszitesEsetek.h"
+#include "Kapcsolok.h"
 #include "Futtato.h"
 #include "Referencia.h"
 #include "Tablagyar.h"
@@ -67,6 +68,33 @@ TEST(ElokeszitoParancssor, HelpNamesEveryOptionAndVersionIsThePackages) {
       {.konyvtar = d.Utvonal(), .argumentumok = {"--version"}, .program = OSSZESITO_ELOKESZITO});
   EXPECT_EQ(v.ki, "osszesito-elokeszito " OSSZESITO_VALTOZAT "\n");
   EXPECT_EQ(v.statusz, 0);
+}
+
+// Every option is defined once (Kapcsolok.h): the help, the manual page, the README and the
+// Windows read-me each name it, and each value it takes.
+TEST(ElokeszitoParancssor, EveryOptionWithItsValuesInEveryDocument) {
+  TempKonyvtar d;
+  const std::string sugo = Futtat({.konyvtar = d.Utvonal(),
+                                   .argumentumok = {"--help"},
+                                   .program = OSSZESITO_ELOKESZITO})
+                               .ki;
+  std::string kezikonyv = Beolvas(std::filesystem::path(OSSZESITO_FORRAS) / "man" /
+                                  "osszesito-elokeszito.1");
+  std::erase(kezikonyv, '\\');  // roff writes a hyphen as \-
+  const std::pair<const char*, std::string> dokumentumok[] = {
+      {"--help", sugo},
+      {"the manual page", kezikonyv},
+      {"README.md", Beolvas(std::filesystem::path(OSSZESITO_FORRAS) / "README.md")},
+      {"OLVASSEL.txt",
+       Beolvas(std::filesystem::path(OSSZESITO_FORRAS) / "packaging" / "windows" / "OLVASSEL.txt")},
+  };
+  for (const auto& [hol, szoveg] : dokumentumok) {
+    for (const KapcsoloLeiras& k : kKapcsolok) {
+      EXPECT_NE(szoveg.find(k.nev), std::string::npos) << k.nev << " in " << hol;
+      for (const std::string& ertek : KapcsoloErtekei(k.nev))
+        EXPECT_NE(szoveg.find(ertek), std::string::npos) << k.nev << "=" << ertek << " in " << hol;
+    }
+  }
 }
 
 // Started by hand with no file, at a terminal: it says how to use it instead of waiting.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "Felsorolo.h"
+#include "Ures.h"
 #include "Rekordok.h"
 
 namespace {
@@ -322,12 +322,9 @@ struct Olvasmod {
 std::string Kapcsolok(const Olvasmod& m, const Olvasmod& masik) {
   std::string k;
   const auto hozza = [&](const std::string& s) { k += (k.empty() ? "" : " ") + s; };
-  // A shell takes ; for itself: the values are written as the help writes them.
-  const auto ertek = [](std::string_view v) {
-    return v == ";" || v == "," ? "'" + std::string(v) + "'" : std::string(v);
-  };
-  if (m.e != masik.e) hozza("--elvalaszto=" + ertek(Leiras(m.e).kapcsolo));
-  if (m.t != masik.t) hozza("--tizedesjel=" + ertek(std::string(1, TizedesjelKarakter(m.t))));
+  if (m.e != masik.e) hozza("--elvalaszto=" + KapcsoloErtek(Leiras(m.e).kapcsolo));
+  if (m.t != masik.t)
+    hozza("--tizedesjel=" + KapcsoloErtek(std::string(1, TizedesjelKarakter(m.t))));
   if (m.fejlec != masik.fejlec) hozza(m.fejlec != 0 ? "--fejlec" : "--nincs-fejlec");
   return k;
 }

@@ -73,17 +73,7 @@ std::size_t ElsoHibasUtf16(std::string_view s, std::size_t i, bool le) {
 }  // namespace
 
 const char* KodolasNeve(Kodolas k) {
-  switch (k) {
-    case Kodolas::utf8:
-      return "UTF-8";
-    case Kodolas::utf16le:
-      return "UTF-16 LE";
-    case Kodolas::utf16be:
-      return "UTF-16 BE";
-    case Kodolas::windows1250:
-      return "Windows-1250";
-  }
-  return "";
+  return kKodolasok[static_cast<int>(k)].nev;
 }
 
 KodolasFelismeres FelismerKodolas(std::string_view nyers, std::optional<Kodolas> megadott) {

@@ -9,6 +9,26 @@
 
 enum class Kodolas { utf8, utf16le, utf16be, windows1250 };
 
+// Everything the program knows of an encoding by name, one row each: how messages name it, and
+// how the command line spells it (and the other spelling it takes too).
+struct KodolasLeiras {
+  Kodolas k;
+  const char* nev;
+  const char* kapcsolo;  // the value of --kodolas
+  const char* masik;     // another spelling of it, or ""
+};
+
+inline constexpr KodolasLeiras kKodolasok[] = {
+    {Kodolas::utf8, "UTF-8", "utf-8", "utf8"},
+    {Kodolas::utf16le, "UTF-16 LE", "utf-16le", ""},
+    {Kodolas::utf16be, "UTF-16 BE", "utf-16be", ""},
+    {Kodolas::windows1250, "Windows-1250", "windows-1250", "cp1250"},
+};
+
+static_assert(kKodolasok[0].k == Kodolas::utf8 && kKodolasok[1].k == Kodolas::utf16le &&
+                  kKodolasok[2].k == Kodolas::utf16be && kKodolasok[3].k == Kodolas::windows1250,
+              "the table is in the order of the enumeration");
+
 // Why an encoding cannot be taken.
 enum class KodolasHiba {
   nincs,

@@ -1,6 +1,6 @@
 #include "Sorbontas.h"
 
-#include "Felsorolo.h"
+#include "Ures.h"
 
 namespace {
 
@@ -47,6 +47,10 @@ void NevIr(const Sor& s, bool alahuzas, std::string& ide) {
 }
 
 }  // namespace
+
+std::string KapcsoloErtek(std::string_view v) {
+  return v == ";" || v == "," ? "'" + std::string(v) + "'" : std::string(v);
+}
 
 void Bont(std::string_view sor, Elvalaszto e, Sor& ide, std::string& tar) {
   ide.nev.clear();

@@ -31,6 +31,10 @@ inline constexpr ElvalasztoLeiras kElvalasztok[] = {
     {Elvalaszto::szokoz, 0, "szokoz", "szokozok"},
 };
 
+// An option's value as the help and the messages write it: ; and , in quotes, as a shell takes
+// ; for itself.
+std::string KapcsoloErtek(std::string_view v);
+
 constexpr const ElvalasztoLeiras& Leiras(Elvalaszto e) {
   return kElvalasztok[static_cast<int>(e)];
 }

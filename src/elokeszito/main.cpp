@@ -11,6 +11,7 @@
 
 #include "Atalakitas.h"
 #include "Fajlok.h"
+#include "Kapcsolok.h"
 #include "Felismeres.h"
 #include "Konzol.h"
 
@@ -86,10 +87,9 @@ std::optional<Tizedesjel> TizedesjelErtek(std::string_view s) {
 
 std::optional<Kodolas> KodolasErtek(std::string s) {
   for (char& c : s) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  if (s == "utf-8" || s == "utf8") return Kodolas::utf8;
-  if (s == "utf-16le") return Kodolas::utf16le;
-  if (s == "utf-16be") return Kodolas::utf16be;
-  if (s == "windows-1250" || s == "cp1250") return Kodolas::windows1250;
+  for (const KodolasLeiras& l : kKodolasok) {
+    if (s == l.kapcsolo || (*l.masik != 0 && s == l.masik)) return l.k;
+  }
   return std::nullopt;
 }
 
@@ -116,14 +116,19 @@ Parancssor Ertelmez(const std::vector<std::filesystem::path>& args) {
       ertek = a.substr(eq + 1);
       vanErtek = true;
     }
-    const bool ertekes = nev == "--elvalaszto" || nev == "--tizedesjel" || nev == "--kodolas";
+    const KapcsoloLeiras* k = nev == "-h" ? Kapcsolo("--help") : Kapcsolo(nev);
+    if (k == nullptr) {
+      p.hiba = "ismeretlen kapcsolo: " + a;
+      break;
+    }
+    const bool ertekes = k->ertekes;
     if (ertekes && !vanErtek) {
       if (i + 1 == args.size()) {
         p.hiba = "a(z) " + nev + " kapcsolonak erteke kell";
         break;
       }
-      const auto k = args[++i].u8string();
-      ertek.assign(k.begin(), k.end());
+      const auto kov = args[++i].u8string();
+      ertek.assign(kov.begin(), kov.end());
     } else if (!ertekes && vanErtek) {
       p.hiba = "a(z) " + nev + " kapcsolonak nincs erteke";
       break;
@@ -145,10 +150,8 @@ Parancssor Ertelmez(const std::vector<std::filesystem::path>& args) {
       p.felulir = true;
     } else if (nev == "--help" || nev == "-h") {
       p.segitseg = true;
-    } else if (nev == "--version") {
+    } else {  // --version: the table has no other
       p.valtozat = true;
-    } else {
-      p.hiba = "ismeretlen kapcsolo: " + a;
     }
     if (!jo) p.hiba = "ervenytelen ertek: " + a + (vanErtek ? "" : " " + ertek);
   }
@@ -163,6 +166,18 @@ std::string Utvonal(const std::filesystem::path& p) {
 
 std::string Sorszam(std::size_t n) {
   return std::to_string(n) + ".";
+}
+
+// The values of a table's rows, as a message lists them: a, b, c vagy d.
+template <class Tabla, class Ertek>
+std::string Felsorolva(const Tabla& t, Ertek ertek) {
+  std::string s;
+  const std::size_t n = std::size(t);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0) s += i + 1 == n ? " vagy " : ", ";
+    s += ertek(t[i]);
+  }
+  return s;
 }
 
 // The message for a file that cannot be taken as an export.
@@ -181,8 +196,8 @@ std::string FelismeresHibaja(const Felismeres& f) {
                  " (bajtsorrend-jel nelkuli UTF-16 fajlhoz: --kodolas=utf-16le vagy utf-16be)";
         case KodolasHiba::ismeretlen:
           return "a kodolas nem allapithato meg: " + bajt +
-                 " levo bajt sem UTF-8, sem Windows-1250; valasszon: --kodolas=utf-8, "
-                 "utf-16le, utf-16be vagy windows-1250";
+                 " levo bajt sem UTF-8, sem Windows-1250; valasszon: --kodolas=" +
+                 Felsorolva(kKodolasok, [](const KodolasLeiras& l) { return l.kapcsolo; });
         case KodolasHiba::hibasUtf8:
           return "nem ervenyes UTF-8 " + bajt;
         case KodolasHiba::hibasUtf16:
@@ -202,7 +217,8 @@ std::string FelismeresHibaja(const Felismeres& f) {
         s += Leiras(f.jeloltek[i]).nev;
         if (i + 1 == f.jeloltek.size()) s += ")";
       }
-      return s + "; valasszon: --elvalaszto=';', ',', tab vagy szokoz";
+      return s + "; valasszon: --elvalaszto=" +
+             Felsorolva(kElvalasztok, [](const ElvalasztoLeiras& l) { return KapcsoloErtek(l.kapcsolo); });
     }
     case FelismeresHiba::ketertelmu: {
       const Ketertelmuseg& kt = f.ketertelmu;

@@ -361,7 +361,7 @@ inline std::vector<ElokeszitesEset> ElokeszitesEsetek() {
                       .nyers = "Anna;x;y\nBela;z;w\n",
                       .hiba = "az elvalaszto nem allapithato meg: egyikkel sem all egy sor sem "
                               "nevbol es pontszamokbol (jeloltek: ';'); valasszon: "
-                              "--elvalaszto=';', ',', tab vagy szokoz\n",
+                              "--elvalaszto=tab, ';', ',' vagy szokoz\n",
                       .statusz = 1},
       ElokeszitesEset{.nev = "DecimalMarkCannotBeTold",
                       .nyers = "Anna 5.5 6,5\n",

@@ -1,0 +1,12 @@
+// Ures: the data file's whitespace, which the report, the line reader and the data preparer all
+// split words by.
+#pragma once
+
+#include <cstdint>
+
+// Whitespace of the data file: exactly tab, line feed, vertical tab, form feed, carriage return
+// and space (bits 9 to 13 and 32 of the mask); every other byte belongs to a word.
+constexpr bool Ures(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u <= ' ' && ((std::uint64_t{0x100003E00} >> u) & 1) != 0;
+}
