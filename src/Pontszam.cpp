@@ -6,7 +6,6 @@
 
 #include "Egyszeres.h"
 #include "Kerekites.h"
-#include "PontszamAlak.h"
 #include "Tizhatvany.h"
 
 namespace {
@@ -274,9 +273,7 @@ Pontszam OlvasPontszam(const char* const p) {
   return Olvas(p, kulcs);
 }
 
-Pontszam OlvasUjAlakkal(const char* const p, PontszamAlak& alak) {
-  int kulcs = 0;
-  const Pontszam z = Olvas(p, kulcs);
-  alak.Megjegyez(kulcs);
-  return z;
+Pontszam OlvasPontszam(const char* const p, int& kulcs) {
+  kulcs = 0;
+  return Olvas(p, kulcs);
 }

@@ -25,6 +25,10 @@ struct Pontszam {
 // the reader stops at that byte without checking for the end.
 Pontszam OlvasPontszam(const char* p);
 
+// The same, and kulcs gets the key of the score's short shape, 0 when it has none: what the shape
+// predictor notes (PontszamAlak).
+Pontszam OlvasPontszam(const char* p, int& kulcs);
+
 // The number eight digits spell: each byte of y one digit from 0 to 9, the first digit in the
 // lowest byte. No loop (the eight-digit SWAR conversion): neighbouring digits are paired, the
 // pairs paired again, then summed.

@@ -35,3 +35,10 @@ void PontszamAlak::Megjegyez(int k) {
   tolas = 64 - 8 * (n - vanPont);
   oszto = kTizF[n - pont - vanPont];
 }
+
+Pontszam OlvasUjAlakkal(const char* const p, PontszamAlak& alak) {
+  int kulcs;
+  const Pontszam z = OlvasPontszam(p, kulcs);
+  alak.Megjegyez(kulcs);
+  return z;
+}
