@@ -12,7 +12,6 @@
 #include "PontszamAlak.h"
 #include "Ures.h"
 
-
 // The status of the last read: norm after a line was read, abnorm once no further line could be.
 enum class Statusz { norm, abnorm };
 

@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "ElokeszitesEsetek.h"
-#include "Kapcsolok.h"
 #include "Futtato.h"
+#include "Kapcsolok.h"
 #include "Referencia.h"
 #include "Tablagyar.h"
 
@@ -74,12 +74,11 @@ TEST(ElokeszitoParancssor, HelpNamesEveryOptionAndVersionIsThePackages) {
 // Windows read-me each name it, and each value it takes.
 TEST(ElokeszitoParancssor, EveryOptionWithItsValuesInEveryDocument) {
   TempKonyvtar d;
-  const std::string sugo = Futtat({.konyvtar = d.Utvonal(),
-                                   .argumentumok = {"--help"},
-                                   .program = OSSZESITO_ELOKESZITO})
-                               .ki;
-  std::string kezikonyv = Beolvas(std::filesystem::path(OSSZESITO_FORRAS) / "man" /
-                                  "osszesito-elokeszito.1");
+  const std::string sugo =
+      Futtat({.konyvtar = d.Utvonal(), .argumentumok = {"--help"}, .program = OSSZESITO_ELOKESZITO})
+          .ki;
+  std::string kezikonyv =
+      Beolvas(std::filesystem::path(OSSZESITO_FORRAS) / "man" / "osszesito-elokeszito.1");
   std::erase(kezikonyv, '\\');  // roff writes a hyphen as \-
   const std::pair<const char*, std::string> dokumentumok[] = {
       {"--help", sugo},
@@ -303,9 +302,8 @@ TEST(ElokeszitoParancssor, StandardInputInPiecesIsTheFileByName) {
   std::string sok;
   for (int i = 0; i < 20000; ++i) sok += "\"Versenyzo " + std::to_string(i) + "\";5,5;6\n";
   d.Ir("x.csv", sok);
-  const Eredmeny nevvel = Futtat({.konyvtar = d.Utvonal(),
-                                  .argumentumok = {"x.csv", "-"},
-                                  .program = OSSZESITO_ELOKESZITO});
+  const Eredmeny nevvel = Futtat(
+      {.konyvtar = d.Utvonal(), .argumentumok = {"x.csv", "-"}, .program = OSSZESITO_ELOKESZITO});
   ASSERT_EQ(nevvel.statusz, 0);
   ASSERT_GT(sok.size(), std::size_t{1} << 17);
   for (const char* darab : {"1", "700", "65537", "300000"}) {

@@ -46,7 +46,6 @@ class Jelentes : public testing::TestWithParam<Eset> {};
 
 TEST_P(Jelentes, OutputErrorAndHowItEnds) {
   const Eset& e = GetParam();
-  if (e.csak == Platform::windows) GTEST_SKIP() << "a case for Windows";
   if (kSzanitizerrel && e.memoriaKorlat != 0)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
   const Eredmeny r = FuttatAdattal(e);
@@ -58,10 +57,10 @@ TEST_P(Jelentes, OutputErrorAndHowItEnds) {
 
 // To a regular file and to /dev/null the report gathers its lines into large writes: every
 // case written line by line to a pipe gives the same bytes, messages and status there.
-TEST_P(Jelentes, TheSameGatheredToAFileAndToDevNull) {
+class JelentesGyujtve : public testing::TestWithParam<Eset> {};
+
+TEST_P(JelentesGyujtve, TheSameGatheredToAFileAndToDevNull) {
   Eset e = GetParam();
-  if (e.csak == Platform::windows || e.kimenet != Hova::cso || e.jelzes != 0)
-    GTEST_SKIP() << "a case of its own target";
   if (kSzanitizerrel && e.memoriaKorlat != 0)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
   for (const Hova h : {Hova::fajl, Hova::devNull}) {
@@ -75,7 +74,11 @@ TEST_P(Jelentes, TheSameGatheredToAFileAndToDevNull) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Esetek, Jelentes, testing::ValuesIn(JelentesEsetek()),
+INSTANTIATE_TEST_SUITE_P(Esetek, Jelentes,
+                         testing::ValuesIn(PlatformEsetei(Platform::windows, false)),
+                         [](const auto& i) { return std::string(i.param.nev); });
+INSTANTIATE_TEST_SUITE_P(Esetek, JelentesGyujtve,
+                         testing::ValuesIn(PlatformEsetei(Platform::windows, true)),
                          [](const auto& i) { return std::string(i.param.nev); });
 
 using KitevoEset = std::pair<std::optional<std::string>, bool>;

@@ -16,7 +16,6 @@ class Jelentes : public testing::TestWithParam<Eset> {};
 
 TEST_P(Jelentes, OutputErrorAndHowItEnds) {
   const Eset& e = GetParam();
-  if (e.csak == Platform::posix) GTEST_SKIP() << "a case that cannot exist on Windows";
   _putenv("PRINTF_EXPONENT_DIGITS=");  // removes it, as the POSIX runner unsets it
   TempKonyvtar d;
   if (e.mi == Adat::fajl || e.mi == Adat::zarolt) d.Ir("adat.txt", e.adat);
@@ -36,9 +35,10 @@ TEST_P(Jelentes, OutputErrorAndHowItEnds) {
 
 // To a disk file and to NUL the report gathers its lines into large writes: every case written
 // line by line to a pipe gives the same bytes, messages and status there.
-TEST_P(Jelentes, TheSameGatheredToAFileAndToNul) {
+class JelentesGyujtve : public testing::TestWithParam<Eset> {};
+
+TEST_P(JelentesGyujtve, TheSameGatheredToAFileAndToNul) {
   const Eset& e = GetParam();
-  if (e.csak != Platform::mindketto || e.kimenet != Hova::cso) GTEST_SKIP() << "a case of its own";
   _putenv("PRINTF_EXPONENT_DIGITS=");
   for (const Hova h : {Hova::fajl, Hova::devNull}) {
     TempKonyvtar d;
@@ -53,7 +53,17 @@ TEST_P(Jelentes, TheSameGatheredToAFileAndToNul) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Esetek, Jelentes, testing::ValuesIn(JelentesEsetek()),
+INSTANTIATE_TEST_SUITE_P(Esetek, Jelentes,
+                         testing::ValuesIn(PlatformEsetei(Platform::posix, false)),
+                         [](const auto& i) { return std::string(i.param.nev); });
+// Windows' own cases hold the data file in ways the gathered run does not make again.
+std::vector<Eset> KozosGyujtheto() {
+  std::vector<Eset> v = PlatformEsetei(Platform::posix, true);
+  std::erase_if(v, [](const Eset& e) { return e.csak == Platform::windows; });
+  return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Esetek, JelentesGyujtve, testing::ValuesIn(KozosGyujtheto()),
                          [](const auto& i) { return std::string(i.param.nev); });
 
 }  // namespace

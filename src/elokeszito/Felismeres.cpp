@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "Ures.h"
 #include "Rekordok.h"
+#include "Ures.h"
 
 namespace {
 

@@ -13,9 +13,9 @@ struct KapcsoloLeiras {
 };
 
 inline constexpr KapcsoloLeiras kKapcsolok[] = {
-    {"--elvalaszto", true}, {"--tizedesjel", true}, {"--fejlec", false},
-    {"--nincs-fejlec", false}, {"--kodolas", true}, {"--alahuzas", false},
-    {"--felulir", false},   {"--help", false},      {"--version", false},
+    {"--elvalaszto", true},    {"--tizedesjel", true}, {"--fejlec", false},
+    {"--nincs-fejlec", false}, {"--kodolas", true},    {"--alahuzas", false},
+    {"--felulir", false},      {"--help", false},      {"--version", false},
 };
 
 // The option named nev, or null.

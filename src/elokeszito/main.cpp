@@ -11,8 +11,8 @@
 
 #include "Atalakitas.h"
 #include "Fajlok.h"
-#include "Kapcsolok.h"
 #include "Felismeres.h"
+#include "Kapcsolok.h"
 #include "Konzol.h"
 
 namespace {
@@ -217,8 +217,10 @@ std::string FelismeresHibaja(const Felismeres& f) {
         s += Leiras(f.jeloltek[i]).nev;
         if (i + 1 == f.jeloltek.size()) s += ")";
       }
-      return s + "; valasszon: --elvalaszto=" +
-             Felsorolva(kElvalasztok, [](const ElvalasztoLeiras& l) { return KapcsoloErtek(l.kapcsolo); });
+      return s +
+             "; valasszon: --elvalaszto=" + Felsorolva(kElvalasztok, [](const ElvalasztoLeiras& l) {
+               return KapcsoloErtek(l.kapcsolo);
+             });
     }
     case FelismeresHiba::ketertelmu: {
       const Ketertelmuseg& kt = f.ketertelmu;

@@ -240,3 +240,17 @@ inline std::vector<Eset> JelentesEsetek() {
                  "2J : 1\n"},
       Eset{.nev = "CtrlZIsData", .adat = "A 1\n\x1a\nB 2\n", .ki = "A : 1\n\x1a : 0\nB : 2\n"}};
 }
+
+// The cases that can exist on the platform (not the other's alone), and of those the ones written
+// line by line to a pipe that a signal does not end: each is run again gathered to a file and
+// to the null device. Rows are chosen before the tests are made, so a skip means only that this
+// machine could not run the case.
+inline std::vector<Eset> PlatformEsetei(Platform masik, bool gyujtheto) {
+  std::vector<Eset> v;
+  for (Eset& e : JelentesEsetek()) {
+    if (e.csak == masik) continue;
+    if (gyujtheto && (e.kimenet != Hova::cso || e.jelzes != 0)) continue;
+    v.push_back(std::move(e));
+  }
+  return v;
+}
