@@ -52,6 +52,11 @@ konzolon() {
   # Wine draws the screen with terminal sequences: a cursor moved forward stands for spaces.
   perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[0-9;?]*[A-Za-z]//g; s/\r//g' \
     "$tmp/kepernyo" | sed "/^$kerdes\$/q" >"$tmp/kapott"
+  # The answer typed may be echoed once more on a line of its own, when the terminal echoes it
+  # before Wine's console takes the terminal over: that line is the terminal's, not the program's.
+  if [ -n "${valasz:-}" ]; then
+    perl -ni -e "print unless /^\Q$valasz\E(\^J|\x0A?)\$/" "$tmp/kapott"
+  fi
   if [ "$vart" != "$varjon" ] || [ "$(cat "$tmp/statusz")" != "$vart_statusz" ] ||
      ! cmp -s "$tmp/kapott" "$tmp/vart"; then
     echo "FAIL: $nev on a console: waited for Enter: $vart, status $(cat "$tmp/statusz")" \

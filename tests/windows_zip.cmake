@@ -29,7 +29,7 @@ string(REGEX REPLACE "0d0a" "" jog_lf "${jog}")
 if(jog_lf MATCHES "0a" OR jog_lf MATCHES "0d")
   message(FATAL_ERROR "copyright.txt does not have CR LF line ends")
 endif()
-file(STRINGS ${MUNKA}/ki/OLVASSEL.txt sorok)
+file(STRINGS ${MUNKA}/ki/OLVASSEL.txt sorok ENCODING UTF-8)
 # Every message the report can print, from the report's own table of them.
 file(STRINGS ${FORRAS}/src/Kilepes.cpp uzenetek REGEX "return \"[^\"]+\\\\n\";")
 set(uzenetszoveg "")
@@ -67,7 +67,7 @@ JelentesEgyezik(${MUNKA}/ki "the zip's sample" 0
   "4b6f76c3a16373203a2031382e350d0ac3897661203a2032382e32350d0ac39664c3b66e203a2032"
   "302e32350d0a537ac5916b65203a20360d0a")
 # The read-me's first example is what the zip's report prints of the zip's sample.
-file(STRINGS ${MUNKA}/ki.jelentes peldasorok)
+file(STRINGS ${MUNKA}/ki.jelentes peldasorok ENCODING UTF-8)
 foreach(sor ${peldasorok})
   string(REPLACE "\r" "" sor "${sor}")
   string(FIND "${sorok}" "    ${sor}" hol)
