@@ -46,13 +46,7 @@ TEST_P(Exportok, ARealProgramsExportReadAsItsSheetSays) {
   ExportotFuttat(GetParam(), d, Futtato(d), [](const std::string& s) { return s; });
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixturak, Exportok, testing::ValuesIn(ExportFixturak()),
-                         [](const auto& i) {
-                           std::string n;
-                           for (char c : i.param.fajl)
-                             n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Fixturak, Exportok, testing::ValuesIn(ExportFixturak()), ExportNeve);
 
 TEST(ElokeszitoParancssor, HelpNamesEveryOptionAndVersionIsThePackages) {
   TempKonyvtar d;

@@ -15,8 +15,9 @@
 // type it, unless it is quoted.
 enum class Elvalaszto { tab, pontosvesszo, vesszo, szokoz };
 
-// Everything the program knows of a separator, one row each: the character (0 for runs of
-// spaces), how the command line spells it, and how messages name it.
+// Everything the program knows of a separator, one row each, in the order of priority where more
+// than one is certain: the character (0 for runs of spaces), how the command line spells it, and
+// how messages name it.
 struct ElvalasztoLeiras {
   Elvalaszto e;
   char jel;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -569,6 +570,13 @@ inline std::vector<ExportFixtura> ExportFixturak() {
 
 inline void PrintTo(const ExportFixtura& e, std::ostream* os) {
   *os << e.fajl;
+}
+
+// The test's name: the export's, its dots and dashes as underscores.
+inline std::string ExportNeve(const testing::TestParamInfo<ExportFixtura>& i) {
+  std::string n;
+  for (char c : i.param.fajl) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return n;
 }
 
 // Runs the preparer on the export as a user would, then the report: status, the closing message
