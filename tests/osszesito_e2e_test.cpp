@@ -318,6 +318,14 @@ std::vector<RendszerEset> RendszerEsetek() {
        .hibak = "read:*:2:EIO",
        .hiba = "Hibas fajl\n",
        .statusz = 1},
+      // A pipe gets one write a line, so its second write is the second line; a file gets the
+      // lines gathered, all three in its first write, and no second write to fail.
+      {.nev = "PipeGetsOneWriteALine",
+       .hibak = "write:1:2:EIO",
+       .ki = "Alfa : 17.25\n",
+       .hiba = "Irasi hiba\n",
+       .statusz = 1},
+      {.nev = "FileGetsTheLinesGathered", .hibak = "write:1:2:EIO", .kimenet = Hova::fajl},
       {.nev = "WriteInterrupted", .hibak = "write:1:1:EINTR"},
       {.nev = "WriteInterruptedToAFile", .hibak = "write:1:1:EINTR", .kimenet = Hova::fajl},
       {.nev = "WriteOfALongNameInterrupted",
