@@ -145,6 +145,40 @@ INSTANTIATE_TEST_SUITE_P(
                     2},
         KodolasEset{
             "Utf16LoneLowSurrogate", "\xFE\xFF\xDE\0"s, {}, kBe, true, KodolasHiba::hibasUtf16, 2},
+        // After a high surrogate only a low one (DC00 to DFFF) may follow, in either order of
+        // bytes; a BOM'd UTF-8 file that is not UTF-8 is Windows-1250, and its first bytes text.
+        KodolasEset{"Utf16HighThenHigh",
+                    "\xFF\xFE\x3D\xD8\x3D\xD8"s,
+                    {},
+                    kLe,
+                    true,
+                    KodolasHiba::hibasUtf16,
+                    2},
+        KodolasEset{"Utf16HighThenLowestLow", "\xFF\xFE\x3D\xD8\x00\xDC"s, {}, kLe, true, kJo, 0},
+        KodolasEset{
+            "Utf16HighestHighThenHighestLow", "\xFE\xFF\xDB\xFF\xDF\xFF"s, {}, kBe, true, kJo, 0},
+        KodolasEset{"Utf16HighThenAboveTheLows",
+                    "\xFF\xFE\x3D\xD8\x00\xE0"s,
+                    {},
+                    kLe,
+                    true,
+                    KodolasHiba::hibasUtf16,
+                    2},
+        KodolasEset{"Utf16HighThenBelowTheLows",
+                    "\xFE\xFF\xD8\x3D\xDB\xFF"s,
+                    {},
+                    kBe,
+                    true,
+                    KodolasHiba::hibasUtf16,
+                    2},
+        KodolasEset{"Utf8MarkThenNotUtf8",
+                    "\xEF\xBB\xBF"
+                    "A\xE9"s,
+                    {},
+                    kW,
+                    false,
+                    kJo,
+                    0},
         KodolasEset{"Utf16HighSurrogateAtTheEnd",
                     "\xFF\xFE\x3D\xD8"s,
                     {},
@@ -264,7 +298,15 @@ INSTANTIATE_TEST_SUITE_P(
         BontasEset{"SpacesQuotedName", "\"Team 2\" 5", kSz, {"Team 2"}, {"5"}, 2},
         BontasEset{"SpacesEmptyLine", " \t ", kSz, {}, {}, 0},
         BontasEset{"UnclosedQuote", "\"Anna;5", kPv, {}, {}, 0, true},
-        BontasEset{"UnclosedQuoteBetweenSpaces", "Anna \"5 6", kSz, {}, {}, 0, true}),
+        BontasEset{"UnclosedQuoteBetweenSpaces", "Anna \"5 6", kSz, {}, {}, 0, true},
+        BontasEset{"TabEmptyLeadingFields", "\t\t5\t", kTab, {""}, {"5"}, 4},
+        BontasEset{"SpacesQuotedWordWithDigitsStaysInTheName",
+                   "\"3D Klub\" 5 5",
+                   kSz,
+                   {"3D Klub"},
+                   {"5", "5"},
+                   3},
+        BontasEset{"QuotedCellOverLines", "\"Anna\nKis\";5", kPv, {"Anna\nKis"}, {"5"}, 2}),
     [](const auto& i) { return std::string(i.param.nev); });
 
 TEST(Szammezo, KindsOfNumber) {
@@ -281,6 +323,88 @@ TEST(Szammezo, KindsOfNumber) {
   std::string ki;
   EXPECT_TRUE(SzamOlvas("-1,5e3", Tizedesjel::vesszo, ';', ki));
   EXPECT_EQ(ki, "-1.5e3");
+}
+
+// A number as the report's grammar writes it, for each decimal mark and separator: grouped by
+// threes with one grouping character that is neither the mark nor the separator, or not at all.
+TEST(Szammezo, NumbersReadWithAMarkAndAGrouping) {
+  struct Eset {
+    const char* be;
+    Tizedesjel t;
+    char elvalaszto;
+    const char* ki;  // null: no number
+  };
+  constexpr auto P = Tizedesjel::pont, V = Tizedesjel::vesszo;
+  const Eset esetek[] = {
+      {",5", V, ';', ".5"},
+      {",5", P, ';', nullptr},
+      {"5,", V, ';', "5."},
+      {"1 234,5", V, ';', "1234.5"},
+      {"1\xC2\xA0"
+       "234,50",
+       V, ';', "1234.50"},
+      {"12\xE2\x80\xAF"
+       "345",
+       P, ';', "12345"},
+      {"1.234,5", V, ';', "1234.5"},
+      {"1.234.567", V, ';', "1234567"},
+      {"1.234", V, ';', "1234"},
+      {"1.234", P, ';', "1.234"},
+      {"1,234.5", P, ';', "1234.5"},
+      {"1,234.5", P, ',', nullptr},  // never grouped by the separator
+      {"1 234", P, '\t', "1234"},
+      {"1.234 567", V, ';', nullptr},  // one grouping character only
+      {"1234.567", V, ';', nullptr},   // one to three digits before the first group
+      {"1.23", V, ';', nullptr},
+      {"1.2345", V, ';', nullptr},
+      {"-1.234,5", V, ';', "-1234.5"},
+      {"1.234,5e3", V, ';', nullptr},  // no exponent on a grouped number
+      {"\xE2\x88\x92"
+       "2,5",
+       V, ';', "-2.5"},  // U+2212, as Gnumeric writes a minus
+      {"\xE2\x88\x92-2", V, ';', nullptr},
+      {"\xE2\x88\x92", V, ';', nullptr},
+  };
+  for (const Eset& e : esetek) {
+    std::string ki = "x";
+    EXPECT_EQ(SzamOlvas(e.be, e.t, e.elvalaszto, ki), e.ki != nullptr) << e.be;
+    EXPECT_EQ(ki, e.ki != nullptr ? "x" + std::string(e.ki) : "x") << e.be;
+  }
+}
+
+// A row's or a field's text as a message quotes it: at most 40 bytes, cut between characters,
+// line breaks and tabs shown as spaces.
+TEST(Atalakitas, MessagesQuoteAtMostFortyBytes) {
+  EXPECT_EQ(Idezet("n/a"), "\"n/a\"");
+  EXPECT_EQ(Idezet(std::string(40, 'a')), "\"" + std::string(40, 'a') + "\"");
+  EXPECT_EQ(Idezet(std::string(41, 'a')), "\"" + std::string(40, 'a') + "...\"");
+  EXPECT_EQ(Idezet(std::string(39, 'a') + "\xC3\xA9" + "b"), "\"" + std::string(39, 'a') + "...\"");
+  EXPECT_EQ(Idezet("a\nb\tc\rd"), "\"a b c d\"");
+}
+
+// A score of many digits is written only when the report reads it within single precision.
+TEST(Atalakitas, LongDigitStringsWithinRangeOrLeftOut) {
+  const auto sorok = [](const std::string& nyers) {
+    const Felismeres f = Felismer(nyers, {});
+    EXPECT_EQ(f.hiba, FelismeresHiba::nincs) << nyers;
+    std::string ki;
+    const Osszegzes o = Atalakit(nyers, f, false,
+                                 {&ki,
+                                  [](void* c, std::string_view s) {
+                                    static_cast<std::string*>(c)->append(s);
+                                    return true;
+                                  }},
+                                 {nullptr, [](void*, std::string_view) {}});
+    return std::make_pair(ki, o.kihagyott);
+  };
+  const std::string harmincnyolc = "1" + std::string(38, '0');  // 10^38, below the largest float
+  EXPECT_EQ(sorok("A;" + harmincnyolc + "\nB;1\n"),
+            std::make_pair("A " + harmincnyolc + "\nB 1\n", std::size_t{0}));
+  EXPECT_EQ(sorok("A;" + std::string(39, '9') + "\nB;1\n"),
+            std::make_pair(std::string("B 1\n"), std::size_t{1}));
+  const std::string nullak = std::string(45, '0') + "1";  // 46 digits, a small value
+  EXPECT_EQ(sorok("A;" + nullak + "\nB;1\n"),
+            std::make_pair("A " + nullak + "\nB 1\n", std::size_t{0}));
 }
 
 struct FelismeresEset {
@@ -333,6 +457,15 @@ INSTANTIATE_TEST_SUITE_P(
         FelismeresEset{"HeaderAlone", "Nev;P1\n", kPv, kP, 1, FelismeresHiba::csakFejlec},
         FelismeresEset{"BothMarks", "A 1.5\nB 2,5\n", kSz, kP, 0, FelismeresHiba::tizedesjel}),
     [](const auto& i) { return std::string(i.param.nev); });
+
+// A header given is the first row that is not left out, blank rows before it or not.
+TEST(Felismeres, AHeaderGivenIsTheFirstRowThatIsNotLeftOut) {
+  Beallitasok b;
+  b.fejlec = true;
+  EXPECT_EQ(Felismer("\n;;\n  \nAnna;5\nBela;6\n", b).fejlec, 4u);
+  b.fejlec = false;
+  EXPECT_EQ(Felismer("\n;;\nNev;P\nA;1\n", b).fejlec, 0u);
+}
 
 TEST(Felismeres, GivenSettingsOverrideTheGuesses) {
   Beallitasok b;
