@@ -324,6 +324,9 @@ TEST(ElokeszitoParancssor, DoubleDashEndsTheOptions) {
 
 // A small stack, as cat runs in, is enough: nothing large is kept on it.
 TEST(ElokeszitoParancssor, RunsOnASmallStack) {
+#ifdef OSSZESITO_SZANITIZER
+  GTEST_SKIP() << "AddressSanitizer's frames, with their red zones, need more stack than that";
+#endif
   TempKonyvtar d;
   std::string sok;
   for (int i = 0; i < 20000; ++i) sok += "\"Versenyzo " + std::to_string(i) + "\";5,5;6\n";
