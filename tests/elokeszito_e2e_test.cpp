@@ -188,6 +188,126 @@ TEST(ElokeszitoFajlok, AKilledRunLeavesNoFileCutShort) {
   }
 }
 
+// The preparer's file calls each failing once, as the system can make them fail (the failing-call
+// library): what it says, how it ends, and which files are left with which bytes. An adat.txt
+// there before stays as it was unless the new one took its place whole; no temporary file is
+// left but where its removal failed itself.
+struct FajlhibaEset {
+  const char* nev;
+  const char* hibak;  // RENDSZERHIBA
+  bool felulir;       // --felulir, over an adat.txt of "Regi 1"
+  int statusz;
+  const char* hiba;  // the last line of standard error
+  const char* adat;  // adat.txt afterwards; null: none
+  std::vector<std::string> fajlok;
+};
+
+void PrintTo(const FajlhibaEset& e, std::ostream* os) {
+  *os << e.nev;
+}
+
+class Fajlhiba : public testing::TestWithParam<FajlhibaEset> {};
+
+TEST_P(Fajlhiba, WhatIsLeftWhenAFileCallFails) {
+  const FajlhibaEset& e = GetParam();
+  TempKonyvtar d;
+  d.Ir("x.csv", "Anna;5\nBela;6\n");
+  if (e.felulir) d.Ir("adat.txt", "Regi 1\n");
+  std::vector<std::string> args = {"x.csv"};
+  if (e.felulir) args.insert(args.begin(), "--felulir");
+  Futtatas f{.konyvtar = d.Utvonal(),
+             .kornyezet = {{"LD_PRELOAD", RENDSZERHIBA}, {"RENDSZERHIBA", e.hibak}},
+             .argumentumok = args,
+             .program = OSSZESITO_ELOKESZITO};
+#ifdef OSSZESITO_SZANITIZER
+  f.kornyezet.emplace_back("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0");
+#endif
+  const Eredmeny r = Futtat(f);
+  EXPECT_EQ(r.statusz, e.statusz) << r.hiba;
+  EXPECT_TRUE(r.hiba.ends_with(std::string(e.hiba) + "\n")) << r.hiba;
+  if (e.adat != nullptr) {
+    EXPECT_EQ(Beolvas(d.Utvonal() / "adat.txt"), e.adat);
+  } else {
+    EXPECT_FALSE(std::filesystem::exists(d.Utvonal() / "adat.txt"));
+  }
+  EXPECT_EQ(Fajljai(d), e.fajlok);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hivasok, Fajlhiba,
+    testing::Values(
+        FajlhibaEset{"WriteFails", "write:*:1:ENOSPC", false, 1, "Irasi hiba", nullptr, {"x.csv"}},
+        FajlhibaEset{"WriteFailsOverAnOldFile",
+                     "write:*:1:ENOSPC",
+                     true,
+                     1,
+                     "Irasi hiba",
+                     "Regi 1\n",
+                     {"adat.txt", "x.csv"}},
+        FajlhibaEset{"ReadFails",
+                     "read:*:1:EIO",
+                     false,
+                     1,
+                     "nem olvashato: x.csv (be- vagy kimeneti hiba)",
+                     nullptr,
+                     {"x.csv"}},
+        FajlhibaEset{"FsyncFails", "fsync:*:1:EIO", false, 1, "Irasi hiba", nullptr, {"x.csv"}},
+        FajlhibaEset{"FsyncFailsOverAnOldFile",
+                     "fsync:*:1:EIO",
+                     true,
+                     1,
+                     "Irasi hiba",
+                     "Regi 1\n",
+                     {"adat.txt", "x.csv"}},
+        // The first close is the export's, read whole: its failure changes nothing.
+        FajlhibaEset{"CloseOfTheExportFails",
+                     "close:*:1:EIO",
+                     false,
+                     0,
+                     "kesz: 2 versenyzo kiirva ide: adat.txt",
+                     "Anna 5\nBela 6\n",
+                     {"adat.txt", "x.csv"}},
+        FajlhibaEset{
+            "CloseOfTheNewFileFails", "close:*:2:EIO", false, 1, "Irasi hiba", nullptr, {"x.csv"}},
+        FajlhibaEset{"CloseOfTheNewFileFailsOverAnOldFile",
+                     "close:*:2:EIO",
+                     true,
+                     1,
+                     "Irasi hiba",
+                     "Regi 1\n",
+                     {"adat.txt", "x.csv"}},
+        // A file system without hard links: the rename that replaces nothing instead.
+        FajlhibaEset{"NoHardLinks",
+                     "link:*:1:EPERM",
+                     false,
+                     0,
+                     "kesz: 2 versenyzo kiirva ide: adat.txt",
+                     "Anna 5\nBela 6\n",
+                     {"adat.txt", "x.csv"}},
+        FajlhibaEset{"NoHardLinksNorRenameat2",
+                     "link:*:1:EPERM,renameat2:*:1:EINVAL",
+                     false,
+                     1,
+                     "Irasi hiba",
+                     nullptr,
+                     {"x.csv"}},
+        FajlhibaEset{"RenameOverTheOldFileFails",
+                     "rename:*:1:EXDEV",
+                     true,
+                     1,
+                     "Irasi hiba",
+                     "Regi 1\n",
+                     {"adat.txt", "x.csv"}},
+        // The file is in place under both names when the temporary one cannot be removed.
+        FajlhibaEset{"RemovingTheTemporaryNameFails",
+                     "unlink:*:1:EIO",
+                     false,
+                     0,
+                     "kesz: 2 versenyzo kiirva ide: adat.txt",
+                     "Anna 5\nBela 6\n",
+                     {"adat.txt", "adat.txt.felkesz0", "x.csv"}}),
+    [](const auto& i) { return std::string(i.param.nev); });
+
 // With standard error closed, the messages go nowhere: no file the program opens takes its place.
 TEST(ElokeszitoFajlok, ClosedStandardErrorNeverReachesTheFile) {
   TempKonyvtar d;

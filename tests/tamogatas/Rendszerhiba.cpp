@@ -1,10 +1,13 @@
 // Rendszerhiba: the system's calls failing for a program under test as the system can make them
 // fail, loaded into it with LD_PRELOAD. RENDSZERHIBA lists the failures, separated by commas,
 // each as call:fd:n:effect. The n-th call (from 1) of `read`, `write` (write and writev alike)
-// or `close` on descriptor fd (a number, or * for any) fails with the errno that effect names
-// (EINTR, EAGAIN, EIO), or takes at most N bytes for an effect of +N. A failed close releases the
-// descriptor first, as Linux does. Every other call is the system's own.
+// or `close` on descriptor fd (a number, or * for any), or of `fsync` on it, fails with the errno
+// that effect names (EINTR, EAGAIN, EIO, ENOSPC, EPERM, EXDEV, EINVAL), or takes at most N bytes
+// for an effect of +N. The calls that name files, `link`, `rename`, `renameat2` and `unlink`,
+// take * for fd and fail without doing anything. A failed close releases the descriptor first,
+// as Linux does. Every other call is the system's own.
 #include <dlfcn.h>
+#include <stdio.h>
 #include <sys/types.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -15,7 +18,7 @@
 
 namespace {
 
-enum class Hivas { olvas, ir, zar };
+enum class Hivas { olvas, ir, zar, tartos, link, atnevez, atnevez2, torol };
 
 struct Szabaly {
   Hivas hivas;
@@ -53,6 +56,10 @@ int Hibakod(const char* nev) {
   if (std::strcmp(nev, "EINTR") == 0) return EINTR;
   if (std::strcmp(nev, "EAGAIN") == 0) return EAGAIN;
   if (std::strcmp(nev, "EIO") == 0) return EIO;
+  if (std::strcmp(nev, "ENOSPC") == 0) return ENOSPC;
+  if (std::strcmp(nev, "EPERM") == 0) return EPERM;
+  if (std::strcmp(nev, "EXDEV") == 0) return EXDEV;
+  if (std::strcmp(nev, "EINVAL") == 0) return EINVAL;
   return -1;
 }
 
@@ -86,6 +93,16 @@ __attribute__((constructor)) void Beolvas() {
       s.hivas = Hivas::ir;
     } else if (std::strcmp(hivas, "close") == 0) {
       s.hivas = Hivas::zar;
+    } else if (std::strcmp(hivas, "fsync") == 0) {
+      s.hivas = Hivas::tartos;
+    } else if (std::strcmp(hivas, "link") == 0) {
+      s.hivas = Hivas::link;
+    } else if (std::strcmp(hivas, "rename") == 0) {
+      s.hivas = Hivas::atnevez;
+    } else if (std::strcmp(hivas, "renameat2") == 0) {
+      s.hivas = Hivas::atnevez2;
+    } else if (std::strcmp(hivas, "unlink") == 0) {
+      s.hivas = Hivas::torol;
     } else {
       Rossz();
     }
@@ -96,7 +113,8 @@ __attribute__((constructor)) void Beolvas() {
     } else if ((s.hibakod = Hibakod(hatas)) < 0) {
       Rossz();
     }
-    if (s.sorszam < 1 || (s.hivas == Hivas::zar && s.hibakod == 0)) Rossz();
+    const bool reszleges = s.hivas == Hivas::olvas || s.hivas == Hivas::ir;
+    if (s.sorszam < 1 || (!reszleges && s.hibakod == 0)) Rossz();
   }
 }
 
@@ -155,5 +173,32 @@ int close(int fd) {
   errno = s->hibakod;
   return -1;
 }
+
+int fsync(int fd) {
+  static const auto valodi = Valodi<int (*)(int)>("fsync");
+  const Szabaly* s = Dont(Hivas::tartos, fd);
+  if (s == nullptr) return valodi(fd);
+  errno = s->hibakod;
+  return -1;
+}
+
+// The calls that name files fail, when a rule decides them, before they do anything.
+#define NEVES_HIVAS(nev, hivas, ...)                         \
+  {                                                          \
+    const Szabaly* s = Dont(hivas, -1);                      \
+    if (s != nullptr) {                                      \
+      errno = s->hibakod;                                    \
+      return -1;                                             \
+    }                                                        \
+    static const auto valodi = Valodi<decltype(&nev)>(#nev); \
+    return valodi(__VA_ARGS__);                              \
+  }
+
+int link(const char* a, const char* b)
+    NEVES_HIVAS(link, Hivas::link, a, b) int rename(const char* a, const char* b)
+        NEVES_HIVAS(rename, Hivas::atnevez, a, b) int renameat2(int d, const char* a, int e,
+                                                                const char* b, unsigned f)
+            NEVES_HIVAS(renameat2, Hivas::atnevez2, d, a, e, b, f) int unlink(const char* a)
+                NEVES_HIVAS(unlink, Hivas::torol, a)
 
 }  // extern "C"
