@@ -363,6 +363,9 @@ TEST(Szammezo, NumbersReadWithAMarkAndAGrouping) {
        "2,5",
        V, ';', "-2.5"},  // U+2212, as Gnumeric writes a minus
       {"\xE2\x88\x92-2", V, ';', nullptr},
+      {"\xE2\x88\x92\xE2\x88\x92"
+       "2",
+       V, ';', nullptr},  // found by the fuzzer
       {"\xE2\x88\x92", V, ';', nullptr},
   };
   for (const Eset& e : esetek) {

@@ -74,8 +74,9 @@ bool SzamszeruKezdet(std::string_view s) {
 
 bool SzamOlvas(std::string_view s, Tizedesjel t, char elvalaszto, std::string& ide) {
   if (s.starts_with(kMinuszjel)) {  // Gnumeric's hu_HU numbers: U+2212 for a minus
-    if (s.size() == kMinuszjel.size() || s[kMinuszjel.size()] == '+' || s[kMinuszjel.size()] == '-')
-      return false;
+    const std::string_view tobbi = s.substr(kMinuszjel.size());
+    if (tobbi.empty() || tobbi[0] == '+' || tobbi[0] == '-' || tobbi.starts_with(kMinuszjel))
+      return false;  // one sign only
     const std::size_t eleje = ide.size();
     ide += '-';
     if (SzamOlvas(s.substr(kMinuszjel.size()), t, elvalaszto, ide)) return true;
