@@ -20,6 +20,17 @@ namespace {
 
 enum class Hivas { olvas, ir, zar, tartos, link, atnevez, atnevez2, torol };
 
+struct HivasNeve {
+  const char* nev;
+  Hivas hivas;
+};
+
+constexpr HivasNeve kHivasok[] = {
+    {"read", Hivas::olvas},         {"write", Hivas::ir},     {"close", Hivas::zar},
+    {"fsync", Hivas::tartos},       {"link", Hivas::link},    {"rename", Hivas::atnevez},
+    {"renameat2", Hivas::atnevez2}, {"unlink", Hivas::torol},
+};
+
 struct Szabaly {
   Hivas hivas;
   int leiro;          // -1: any descriptor
@@ -87,25 +98,13 @@ __attribute__((constructor)) void Beolvas() {
     if (hatas == nullptr || szabalyok.db == 16) Rossz();
     Szabaly& s = szabalyok.s[szabalyok.db++];
     s = {};
-    if (std::strcmp(hivas, "read") == 0) {
-      s.hivas = Hivas::olvas;
-    } else if (std::strcmp(hivas, "write") == 0) {
-      s.hivas = Hivas::ir;
-    } else if (std::strcmp(hivas, "close") == 0) {
-      s.hivas = Hivas::zar;
-    } else if (std::strcmp(hivas, "fsync") == 0) {
-      s.hivas = Hivas::tartos;
-    } else if (std::strcmp(hivas, "link") == 0) {
-      s.hivas = Hivas::link;
-    } else if (std::strcmp(hivas, "rename") == 0) {
-      s.hivas = Hivas::atnevez;
-    } else if (std::strcmp(hivas, "renameat2") == 0) {
-      s.hivas = Hivas::atnevez2;
-    } else if (std::strcmp(hivas, "unlink") == 0) {
-      s.hivas = Hivas::torol;
-    } else {
-      Rossz();
+    bool ismert = false;
+    for (const auto& [nev, h] : kHivasok) {
+      if (std::strcmp(hivas, nev) != 0) continue;
+      s.hivas = h;
+      ismert = true;
     }
+    if (!ismert) Rossz();
     s.leiro = std::strcmp(leiro, "*") == 0 ? -1 : std::atoi(leiro);
     s.sorszam = std::atol(sorszam);
     if (hatas[0] == '+') {
