@@ -128,6 +128,14 @@ TEST(ElokeszitoParancssor, FileCutShortByAWriteErrorIsRemoved) {
   EXPECT_FALSE(std::filesystem::exists(d.Utvonal() / "adat.txt"));
 }
 
+// An export of n competitors, as a Hungarian spreadsheet saves it: names quoted, semicolons,
+// decimal commas.
+std::string Export(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "\"Versenyzo " + std::to_string(i) + "\";5,5;6\n";
+  return s;
+}
+
 // The files in d, by name.
 std::vector<std::string> Fajljai(const TempKonyvtar& d) {
   std::vector<std::string> n;
@@ -385,8 +393,7 @@ TEST(ElokeszitoMemoria, EveryLimitEndsWithTheFileOrTheMessage) {
   GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
 #endif
   TempKonyvtar d;
-  std::string sok;
-  for (int i = 0; i < 3000; ++i) sok += "\"Versenyzo " + std::to_string(i) + "\";5,5;6\n";
+  const std::string sok = Export(3000);
   d.Ir("x.csv", sok);
   int elindult = 0, kesz = 0;
   for (rlim_t kib = 1024; kib <= 24576; kib += 8) {
@@ -413,8 +420,7 @@ TEST(ElokeszitoMemoria, EveryLimitEndsWithTheFileOrTheMessage) {
 // takes: the same file as the same bytes given by name.
 TEST(ElokeszitoParancssor, StandardInputInPiecesIsTheFileByName) {
   TempKonyvtar d;
-  std::string sok;
-  for (int i = 0; i < 20000; ++i) sok += "\"Versenyzo " + std::to_string(i) + "\";5,5;6\n";
+  const std::string sok = Export(20000);
   d.Ir("x.csv", sok);
   const Eredmeny nevvel = Futtat(
       {.konyvtar = d.Utvonal(), .argumentumok = {"x.csv", "-"}, .program = OSSZESITO_ELOKESZITO});
@@ -448,8 +454,7 @@ TEST(ElokeszitoParancssor, RunsOnASmallStack) {
   GTEST_SKIP() << "AddressSanitizer's frames, with their red zones, need more stack than that";
 #endif
   TempKonyvtar d;
-  std::string sok;
-  for (int i = 0; i < 20000; ++i) sok += "\"Versenyzo " + std::to_string(i) + "\";5,5;6\n";
+  const std::string sok = Export(20000);
   d.Ir("export.csv", sok);
   const Eredmeny r = Futtat({.konyvtar = d.Utvonal(),
                              .argumentumok = {"export.csv"},

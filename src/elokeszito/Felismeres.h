@@ -53,8 +53,4 @@ struct Felismeres {
   Ketertelmuseg ketertelmu;
 };
 
-// Whether a field is a title that a header puts above the names (Nev, Név, Name, Versenyző,
-// Csapat, ...), in any case, a colon after it or not.
-bool NevOszlopCim(std::string_view mezo);
-
 Felismeres Felismer(std::string_view nyers, const Beallitasok& b);
