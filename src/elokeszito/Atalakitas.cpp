@@ -6,50 +6,35 @@
 
 #include "Pontszam.h"
 #include "Rekordok.h"
-#include "Visszaolvasas.h"
 
 namespace {
 
 // Large enough that a write costs little per row; the block and its proof stay in the cache.
 constexpr std::size_t kBlokk = 256 * 1024;
 
-// Whether the report reads the whole of szam, a number of the report's grammar, as one finite
-// score. Without an exponent, fewer than 39 digits stay below 10^38 and so within range.
-bool EgeszetOlvassa(std::string_view szam, std::string& tar) {
-  if (szam.size() < 39) {
-    bool kitevo = false;
-    for (char c : szam) kitevo = kitevo || c == 'e' || c == 'E';
-    if (!kitevo) return true;
-  }
-  tar.assign(szam);
-  tar.append(1 + kPontszamTartalek, '\n');  // a byte no number continues, and what it may read
-  const Pontszam p = OlvasPontszam(tar.data());
-  return p.vege == tar.data() + szam.size();
-}
-
 class Atalakito {
  public:
   Atalakito(const Felismeres& felismeres, bool alahuzassal, Iro ide, Naplo naploba)
-      : f(felismeres), alahuzas(alahuzassal), iro(ide), naplo(naploba) {}
+      : f(felismeres), alahuzas(alahuzassal), kiado(ide, naploba) {}
 
   Osszegzes Futtat(std::string_view nyers) {
     Rekordok rekordok(nyers, f.kodolas, f.elvalaszto);
     while (rekordok.Kovetkezo(sor)) {
       if (rekordok.Sorszam() == f.fejlec) continue;
-      if (!Sorba(rekordok.Sorszam())) return o;
+      if (!Sorba(rekordok.Sorszam())) return kiado.Eddig();
     }
-    Kiad();
-    return o;
+    return kiado.Befejez();
   }
 
  private:
   // Converts one row; false when the run must stop (a write failed, or a proof did).
   bool Sorba(std::size_t sorszam) {
+    std::string& blokk = kiado.Blokk();
     const std::size_t eleje = blokk.size();
     const Olvasat e = Olvas(sor, f.elvalaszto, f.tizedesjel, alahuzas, blokk);
     if (e.fajta == SorFajta::ures) return true;
     if (e.fajta == SorFajta::hibas) {
-      Kihagy(sorszam, e.mezo, Ok(e));
+      Kihagy(eleje, sorszam, e.mezo, Ok(e));
       return true;
     }
     // Each score as written, to see that the report reads it whole and within range.
@@ -58,18 +43,13 @@ class Atalakito {
       const std::size_t szamVege = std::min(blokk.find(' ', szamEleje + 1), blokk.size());
       if (!EgeszetOlvassa(std::string_view(blokk).substr(szamEleje + 1, szamVege - szamEleje - 1),
                           szam)) {
-        blokk.resize(eleje);
-        Kihagy(sorszam, &m, "kivul esik az egyszeres pontossag tartomanyan");
+        Kihagy(eleje, sorszam, &m, "kivul esik az egyszeres pontossag tartomanyan");
         return true;
       }
       szamEleje = szamVege;
     }
     const std::size_t nevVege = sor.pontok.empty() ? blokk.size() : blokk.find(' ', eleje);
-    irtak.push_back({eleje, nevVege - eleje, sor.pontok.size()});
-    blokk += '\n';
-    sorszamok.push_back(sorszam);
-    ++o.irt;
-    return blokk.size() < kBlokk || Kiad();
+    return kiado.Sor(sorszam, eleje, nevVege, sor.pontok.size());
   }
 
   const char* Ok(const Olvasat& e) const {
@@ -92,47 +72,74 @@ class Atalakito {
                : "nem szam";
   }
 
-  void Kihagy(std::size_t sorszam, const Mezo* m, const char* ok) {
-    ++o.kihagyott;
+  void Kihagy(std::size_t eleje, std::size_t sorszam, const Mezo* m, const char* ok) {
     std::string u = std::to_string(sorszam) + ". sor";
     if (m != nullptr) u += ", " + std::to_string(m->sorszam) + ". mezo (" + Idezet(m->szoveg) + ")";
     u += ": ";
     u += ok;
-    naplo.ir(naplo.ctx, u);
-  }
-
-  // Proves the rows gathered, then writes them; false when either fails.
-  bool Kiad() {
-    const std::size_t rossz = vissza.Ellenoriz(blokk, irtak);
-    if (rossz != irtak.size()) {
-      o.belsoHiba = rossz < sorszamok.size() ? sorszamok[rossz] : sorszamok.back();
-      o.irt -= irtak.size();
-      return false;
-    }
-    if (!blokk.empty() && !iro.ir(iro.ctx, blokk)) {
-      o.irasiHiba = true;
-      o.irt -= irtak.size();
-      return false;
-    }
-    blokk.clear();
-    irtak.clear();
-    sorszamok.clear();
-    return true;
+    kiado.Kihagy(eleje, u);
   }
 
   const Felismeres& f;
   const bool alahuzas;
-  const Iro iro;
-  const Naplo naplo;
-  Osszegzes o;
+  Kiado kiado;
   Sor sor;
-  std::string szam, blokk;
-  std::vector<IrtSor> irtak;
-  std::vector<std::size_t> sorszamok;  // the line each row gathered came from
-  Visszaolvasas vissza;
+  std::string szam;
 };
 
 }  // namespace
+
+// Whether the report reads the whole of szam, a number of the report's grammar, as one finite
+// score. Without an exponent, fewer than 39 digits stay below 10^38 and so within range.
+bool EgeszetOlvassa(std::string_view szam, std::string& tar) {
+  if (szam.size() < 39) {
+    bool kitevo = false;
+    for (char c : szam) kitevo = kitevo || c == 'e' || c == 'E';
+    if (!kitevo) return true;
+  }
+  tar.assign(szam);
+  tar.append(1 + kPontszamTartalek, '\n');  // a byte no number continues, and what it may read
+  const Pontszam p = OlvasPontszam(tar.data());
+  return p.vege == tar.data() + szam.size();
+}
+
+bool Kiado::Sor(std::size_t sorszam, std::size_t eleje, std::size_t nevVege, std::size_t pontok) {
+  irtak.push_back({eleje, nevVege - eleje, pontok});
+  blokk += '\n';
+  sorszamok.push_back(sorszam);
+  ++o.irt;
+  return blokk.size() < kBlokk || Kiad();
+}
+
+void Kiado::Kihagy(std::size_t eleje, std::string_view uzenet) {
+  blokk.resize(eleje);
+  ++o.kihagyott;
+  naplo.ir(naplo.ctx, uzenet);
+}
+
+Osszegzes Kiado::Befejez() {
+  Kiad();
+  return o;
+}
+
+// Proves the rows gathered, then writes them; false when either fails.
+bool Kiado::Kiad() {
+  const std::size_t rossz = vissza.Ellenoriz(blokk, irtak);
+  if (rossz != irtak.size()) {
+    o.belsoHiba = rossz < sorszamok.size() ? sorszamok[rossz] : sorszamok.back();
+    o.irt -= irtak.size();
+    return false;
+  }
+  if (!blokk.empty() && !iro.ir(iro.ctx, blokk)) {
+    o.irasiHiba = true;
+    o.irt -= irtak.size();
+    return false;
+  }
+  blokk.clear();
+  irtak.clear();
+  sorszamok.clear();
+  return true;
+}
 
 std::string Idezet(std::string_view s) {
   constexpr std::size_t kMax = 40;

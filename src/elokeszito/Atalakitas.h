@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Felismeres.h"
+#include "Visszaolvasas.h"
 
 // Where the prepared text goes, in large blocks of whole rows: false when it cannot be written.
 struct Iro {
@@ -27,6 +29,44 @@ struct Osszegzes {
   bool irasiHiba = false;     // writing failed: nothing after the failed block was written
   std::size_t belsoHiba = 0;  // the line of a row the report would read otherwise; 0 when none
 };
+
+// The rows written, gathered into blocks: each block is read back by the report's reader before
+// it goes to the Iro, and a row left out is said through the Naplo.
+class Kiado {
+ public:
+  Kiado(Iro ide, Naplo naploba) : iro(ide), naplo(naploba) {}
+
+  // Where a row's text is appended, without its line feed.
+  std::string& Blokk() { return blokk; }
+
+  // The row appended to Blokk() from eleje: its name is the bytes up to nevVege, and pontok
+  // scores follow it; sorszam is where it stands in the export, for messages. False when the
+  // run must stop (a block's proof or its write failed).
+  bool Sor(std::size_t sorszam, std::size_t eleje, std::size_t nevVege, std::size_t pontok);
+
+  // A row left out: Blokk() is cut back to eleje, and the message said.
+  void Kihagy(std::size_t eleje, std::string_view uzenet);
+
+  // The last block proved and written; then the summary.
+  Osszegzes Befejez();
+
+  const Osszegzes& Eddig() const { return o; }
+
+ private:
+  bool Kiad();
+
+  const Iro iro;
+  const Naplo naplo;
+  Osszegzes o;
+  std::string blokk;
+  std::vector<IrtSor> irtak;
+  std::vector<std::size_t> sorszamok;  // where each row gathered came from
+  Visszaolvasas vissza;
+};
+
+// Whether the report reads the whole of szam, a number of the report's grammar, as one finite
+// score; tar is scratch.
+bool EgeszetOlvassa(std::string_view szam, std::string& tar);
 
 // A field's or a row's text as a message quotes it: at most 40 bytes, cut between characters,
 // its line breaks and tabs shown as spaces.
