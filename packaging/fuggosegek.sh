@@ -9,9 +9,9 @@
 # without dpkg it only names the packages: it cannot tell what is installed there.
 set -euo pipefail
 
-epites=(cmake g++ make ninja-build)
+epites=(cmake g++ make ninja-build zlib1g-dev libexpat1-dev)
 tesztek=(libgtest-dev googletest dpkg-dev groff-base man-db mandoc lintian)
-windows=(g++-mingw-w64-x86-64-posix wine64)
+windows=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev xz-utils wine64)
 
 case "${1:-}" in
   run) kell=("${epites[@]}") ;;

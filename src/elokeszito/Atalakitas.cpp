@@ -21,7 +21,7 @@ class Atalakito {
     Rekordok rekordok(nyers, f.kodolas, f.elvalaszto);
     while (rekordok.Kovetkezo(sor)) {
       if (rekordok.Sorszam() == f.fejlec) continue;
-      if (!Sorba(rekordok.Sorszam())) return kiado.Eddig();
+      if (!Sorba(rekordok.Sorszam())) break;
     }
     return kiado.Befejez();
   }
@@ -118,7 +118,7 @@ void Kiado::Kihagy(std::size_t eleje, std::string_view uzenet) {
 }
 
 Osszegzes Kiado::Befejez() {
-  Kiad();
+  if (o.belsoHiba == 0 && !o.irasiHiba) Kiad();
   return o;
 }
 

@@ -47,10 +47,8 @@ class Kiado {
   // A row left out: Blokk() is cut back to eleje, and the message said.
   void Kihagy(std::size_t eleje, std::string_view uzenet);
 
-  // The last block proved and written; then the summary.
+  // The last block proved and written, unless the run stopped; then the summary.
   Osszegzes Befejez();
-
-  const Osszegzes& Eddig() const { return o; }
 
  private:
   bool Kiad();

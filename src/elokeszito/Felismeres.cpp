@@ -46,21 +46,6 @@ std::string Kisbetus(std::string_view s) {
   return k;
 }
 
-// Whether a field is a title that a header puts above the names (Nev, Név, Name, Versenyző,
-// Csapat, ...), in any case, a colon after it or not; words without digits may follow the title
-// (Versenyző neve), a number may not (Csapat 2 is a team).
-bool NevOszlopCim(std::string_view mezo) {
-  std::size_t i = 0, j = mezo.size();
-  while (i < j && Ures(mezo[i])) ++i;
-  while (j > i && (Ures(mezo[j - 1]) || mezo[j - 1] == ':')) --j;
-  std::size_t k = i;
-  while (k < j && !Ures(mezo[k]) && mezo[k] != ':') ++k;
-  const std::string_view tobbi = mezo.substr(k, j - k);  // Versenyzo neve; not Csapat 2
-  if (tobbi.find_first_of("0123456789") != std::string_view::npos) return false;
-  const std::string szo = Kisbetus(mezo.substr(i, k - i));
-  return std::find(std::begin(kCimek), std::end(kCimek), szo) != std::end(kCimek);
-}
-
 enum class Fejlec { nem, igen, ketes };
 
 // Whether a score field is text: a title has a letter (or any character no number has), while
@@ -426,6 +411,18 @@ bool Egyformak(std::string_view nyers, const KodolasFelismeres& kod,
 }
 
 }  // namespace
+
+bool NevOszlopCim(std::string_view mezo) {
+  std::size_t i = 0, j = mezo.size();
+  while (i < j && Ures(mezo[i])) ++i;
+  while (j > i && (Ures(mezo[j - 1]) || mezo[j - 1] == ':')) --j;
+  std::size_t k = i;
+  while (k < j && !Ures(mezo[k]) && mezo[k] != ':') ++k;
+  const std::string_view tobbi = mezo.substr(k, j - k);  // Versenyzo neve; not Csapat 2
+  if (tobbi.find_first_of("0123456789") != std::string_view::npos) return false;
+  const std::string szo = Kisbetus(mezo.substr(i, k - i));
+  return std::find(std::begin(kCimek), std::end(kCimek), szo) != std::end(kCimek);
+}
 
 Felismeres Felismer(std::string_view nyers, const Beallitasok& b) {
   Felismeres f;

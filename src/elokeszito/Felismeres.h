@@ -54,3 +54,8 @@ struct Felismeres {
 };
 
 Felismeres Felismer(std::string_view nyers, const Beallitasok& b);
+
+// Whether a field is a title that a header puts above the names (Nev, Név, Name, Versenyző,
+// Csapat, ...), in any case, a colon after it or not; words without digits may follow the title
+// (Versenyző neve), a number may not (Csapat 2 is a team).
+bool NevOszlopCim(std::string_view mezo);

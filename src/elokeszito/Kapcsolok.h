@@ -14,7 +14,7 @@ struct KapcsoloLeiras {
 
 inline constexpr KapcsoloLeiras kKapcsolok[] = {
     {"--elvalaszto", true},    {"--tizedesjel", true}, {"--fejlec", false},
-    {"--nincs-fejlec", false}, {"--kodolas", true},    {"--alahuzas", false},
+    {"--nincs-fejlec", false}, {"--kodolas", true},    {"--lap", true}, {"--alahuzas", false},
     {"--felulir", false},      {"--help", false},      {"--version", false},
 };
 

@@ -30,24 +30,6 @@ constexpr char16_t kWindows1250[128] = {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-void Utf8(char32_t c, std::string& ide) {
-  if (c < 0x80) {
-    ide += static_cast<char>(c);
-  } else if (c < 0x800) {
-    ide += static_cast<char>(0xC0 | (c >> 6));
-    ide += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    ide += static_cast<char>(0xE0 | (c >> 12));
-    ide += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    ide += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    ide += static_cast<char>(0xF0 | (c >> 18));
-    ide += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    ide += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    ide += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 char16_t Egyseg(std::string_view s, std::size_t i, bool le) {
   const auto a = static_cast<unsigned char>(s[i]), b = static_cast<unsigned char>(s[i + 1]);
   return static_cast<char16_t>(le ? a | (b << 8) : (a << 8) | b);
@@ -71,6 +53,24 @@ std::size_t ElsoHibasUtf16(std::string_view s, std::size_t i, bool le) {
 }
 
 }  // namespace
+
+void Utf8Ir(char32_t c, std::string& ide) {
+  if (c < 0x80) {
+    ide += static_cast<char>(c);
+  } else if (c < 0x800) {
+    ide += static_cast<char>(0xC0 | (c >> 6));
+    ide += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    ide += static_cast<char>(0xE0 | (c >> 12));
+    ide += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    ide += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    ide += static_cast<char>(0xF0 | (c >> 18));
+    ide += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    ide += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    ide += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
 
 const char* KodolasNeve(Kodolas k) {
   return kKodolasok[static_cast<int>(k)].nev;
@@ -172,7 +172,7 @@ bool Sorok::KovetkezoAtirva(std::string_view& sor) {
       if (c < 0x80) {
         atirt += static_cast<char>(c);
       } else {
-        Utf8(kWindows1250[c - 0x80], atirt);
+        Utf8Ir(kWindows1250[c - 0x80], atirt);
       }
     }
   } else {
@@ -189,7 +189,7 @@ bool Sorok::KovetkezoAtirva(std::string_view& sor) {
         u = 0x10000 + ((u - 0xD800) << 10) + (Egyseg(nyers, hol, le) - 0xDC00);
         hol += 2;
       }
-      Utf8(u, atirt);
+      Utf8Ir(u, atirt);
     }
   }
   sor = atirt;

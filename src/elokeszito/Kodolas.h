@@ -55,6 +55,9 @@ const char* KodolasNeve(Kodolas k);
 // The file as lines of UTF-8. A line ends at a line feed, a carriage return and a line feed, or a
 // carriage return alone; the last line may lack an end. The file must have passed
 // FelismerKodolas with that encoding.
+// Appends the code point c (a scalar value) to ide in UTF-8.
+void Utf8Ir(char32_t c, std::string& ide);
+
 class Sorok {
  public:
   Sorok(std::string_view nyers, const KodolasFelismeres& k);

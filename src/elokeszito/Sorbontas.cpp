@@ -27,11 +27,13 @@ bool Idezett(std::string_view sor, std::size_t& i, std::string& tar) {
   }
 }
 
-void NevIr(const Sor& s, bool alahuzas, std::string& ide) {
+}  // namespace
+
+void NevIr(std::span<const std::string_view> reszek, bool alahuzas, std::string& ide) {
   const std::string_view kotes = alahuzas ? "_" : "\xC2\xA0";
   bool kell = false;  // whitespace came since the last byte written
   bool elso = true;
-  for (std::string_view resz : s.nev) {
+  for (std::string_view resz : reszek) {
     kell = true;
     for (char c : resz) {
       if (Ures(c)) {
@@ -45,8 +47,6 @@ void NevIr(const Sor& s, bool alahuzas, std::string& ide) {
     }
   }
 }
-
-}  // namespace
 
 std::string KapcsoloErtek(std::string_view v) {
   return v == ";" || v == "," ? "'" + std::string(v) + "'" : std::string(v);
@@ -169,7 +169,7 @@ Olvasat Olvas(const Sor& s, Elvalaszto e, Tizedesjel t, bool alahuzas, std::stri
   if (e != Elvalaszto::szokoz && PontszamokkalVegzodik(s.nev.front()))
     return hiba(SorHiba::nevPontszammal, nullptr);
   const std::size_t eleje = ide.size();
-  NevIr(s, alahuzas, ide);
+  NevIr(s.nev, alahuzas, ide);
   for (const Mezo& m : s.pontok) {
     ide += ' ';
     const bool sortores = s.tobbSoros && TobbSoros(m.szoveg);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +97,10 @@ struct Olvasat {
 // whitespace inside a field joined by one joiner each, the no-break space U+00A0 (which the
 // report takes as part of a word) or an underscore; then each score. Otherwise ide is unchanged.
 Olvasat Olvas(const Sor& s, Elvalaszto e, Tizedesjel t, bool alahuzas, std::string& ide);
+
+// Appends a name made of reszek (fields or words) to ide as one word of the report: its words,
+// and the parts, joined by one joiner each, the no-break space U+00A0 or, with alahuzas, _.
+void NevIr(std::span<const std::string_view> reszek, bool alahuzas, std::string& ide);
 
 // Whether words, split by runs of spaces, end in what no name ends in: two numbers or more, or
 // a number with a fraction, a sign or an exponent. A name may end in one whole number, as Team 2

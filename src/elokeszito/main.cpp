@@ -14,6 +14,8 @@
 #include "Felismeres.h"
 #include "Kapcsolok.h"
 #include "Konzol.h"
+#include "Lapatalakitas.h"
+#include "Munkafuzet.h"
 
 namespace {
 
@@ -21,8 +23,9 @@ constexpr int kHiba = 1;
 
 constexpr const char* kHasznalat =
     "Hasznalat: osszesito-elokeszito [KAPCSOLOK] [NYERS [ADAT]]\n"
-    "Egy tablazatkezelobol mentett vagy kezzel irt eredmenylistat (NYERS) olyan\n"
-    "adat.txt-be ir at, amelyet az osszesito ugy olvas, ahogy a lista gondolja.\n"
+    "Egy munkafuzetet (.xlsx, .ods), egy tablazatkezelobol mentett vagy kezzel irt\n"
+    "eredmenylistat (NYERS) olyan adat.txt-be ir at, amelyet az osszesito ugy olvas,\n"
+    "ahogy a lista gondolja.\n"
     "  NYERS nelkul:  a szabvanyos bemenetrol a szabvanyos kimenetre\n"
     "  NYERS:         az adat.txt-t NYERS mappajaba irja\n"
     "  NYERS ADAT:    az ADAT fajlba irja ('-': szabvanyos bemenet vagy kimenet)\n"
@@ -33,6 +36,7 @@ constexpr const char* kHasznalat =
     "  --tizedesjel=X  ','  vagy  '.'\n"
     "  --fejlec        az elso sor fejlec;  --nincs-fejlec  az elso sor versenyzo\n"
     "  --kodolas=X     utf-8  utf-16le  utf-16be  windows-1250\n"
+    "  --lap=X         munkafuzetbol (.xlsx, .ods) a lap neve vagy sorszama; az elso, ha nincs\n"
     "  --alahuzas      a nev szavait _ koti ossze (nem a nem toro szokoz)\n"
     "  --felulir       a meglevo ADAT fajlt felulirja\n"
     "  --help          ez a leiras;  --version  a valtozat\n"
@@ -66,6 +70,7 @@ struct Parancssor {
   bool felulir = false;
   bool segitseg = false;
   bool valtozat = false;
+  std::optional<std::string> lap;
   std::vector<std::filesystem::path> fajlok;
   std::string hiba;
 };
@@ -140,6 +145,9 @@ Parancssor Ertelmez(const std::vector<std::filesystem::path>& args) {
       jo = (p.b.tizedesjel = TizedesjelErtek(ertek)).has_value();
     } else if (nev == "--kodolas") {
       jo = (p.b.kodolas = KodolasErtek(ertek)).has_value();
+    } else if (nev == "--lap") {
+      jo = !ertek.empty();
+      p.lap = ertek;
     } else if (nev == "--fejlec") {
       p.b.fejlec = true;
     } else if (nev == "--nincs-fejlec") {
@@ -235,6 +243,11 @@ std::string FelismeresHibaja(const Felismeres& f) {
   return "";
 }
 
+std::string BelsoHiba(const Osszegzes& o) {
+  return "Belso hiba: a jelento mast olvasna ki a(z) " + Sorszam(o.belsoHiba) +
+         " sorbol, mint ami benne all; a kimenet hianyos";
+}
+
 void FelismertetMond(const Felismeres& f, const Beallitasok& b) {
   const auto megadva = [](bool m) { return m ? " (megadva)" : ""; };
   Uzen(std::string("kodolas: ") + KodolasNeve(f.kodolas.kodolas) +
@@ -246,29 +259,11 @@ void FelismertetMond(const Felismeres& f, const Beallitasok& b) {
        megadva(b.fejlec.has_value()));
 }
 
-int Elokeszit(const Parancssor& p) {
-  const auto szabvanyos = [&](std::size_t i) { return p.fajlok.size() <= i || p.fajlok[i] == "-"; };
-  if (p.fajlok.empty() && BemenetTerminal()) {
-    return Hasznalatlal(
-        "nincs megadott fajl: huzza a fajlt a programra, vagy osszesito-elokeszito NYERS");
-  }
-  std::optional<std::filesystem::path> ki;
-  if (p.fajlok.size() == 2 && !szabvanyos(1)) ki = p.fajlok[1];
-  if (p.fajlok.size() == 1 && !szabvanyos(0)) {
-    ki = p.fajlok[0].parent_path() / "adat.txt";
-  }
-  Beolvasott beolvasott;
-  const std::filesystem::path* forras = szabvanyos(0) ? nullptr : &p.fajlok[0];
-  if (const int e = BeolvasMind(forras, beolvasott); e != 0) {
-    return Hibaval("nem olvashato: " +
-                   (forras == nullptr ? std::string("a szabvanyos bemenet") : Utvonal(*forras)) +
-                   " (" + HibaOka(e) + ")");
-  }
-  const std::string_view nyers = beolvasott.Adat();
-  const Felismeres f = Felismer(nyers, p.b);
-  if (f.hiba != FelismeresHiba::nincs) return Hibaval(FelismeresHibaja(f));
-  FelismertetMond(f, p.b);
-
+// Opens the target and writes into it what atalakit converts, through an Iro; then puts the file
+// in place and says how many rows were written.
+template <class Atalakit>
+int Celba(const Parancssor& p, const std::optional<std::filesystem::path>& ki,
+          const std::filesystem::path* forras, Atalakit atalakit) {
   const auto letezik = [&] {
     return Hibaval("mar letezik: " + Utvonal(*ki) + "; nem irom felul (felulirashoz: --felulir)");
   };
@@ -295,12 +290,10 @@ int Elokeszit(const Parancssor& p) {
     }
   }
   const Iro iro{&cel, [](void* c, std::string_view s) { return static_cast<Celfajl*>(c)->Ir(s); }};
-  const Naplo naplo{nullptr, [](void*, std::string_view s) { Uzen(s); }};
-  const Osszegzes o = Atalakit(nyers, f, p.b.alahuzas, iro, naplo);
+  const Osszegzes o = atalakit(iro);
   if (o.belsoHiba != 0) {
     cel.Elvet();
-    return Hibaval("Belso hiba: a jelento mast olvasna ki a(z) " + Sorszam(o.belsoHiba) +
-                   " sorbol, mint ami benne all; a kimenet hianyos");
+    return Hibaval(BelsoHiba(o));
   }
   if (o.irasiHiba) {
     cel.Elvet();
@@ -321,6 +314,87 @@ int Elokeszit(const Parancssor& p) {
        (ki ? "ide: " + Utvonal(*ki) : std::string("a szabvanyos kimenetre")) +
        (o.kihagyott != 0 ? ", " + std::to_string(o.kihagyott) + " sor kihagyva" : ""));
   return o.kihagyott == 0 ? 0 : kHiba;
+}
+
+// A workbook: its sheet read whole, its rows proved and kept, before anything is written, so that
+// a part found damaged at its end leaves no file; then the settings taken, and the rows.
+int MunkafuzetbolElokeszit(const Parancssor& p, std::string_view nyers,
+                           const std::optional<std::filesystem::path>& ki,
+                           const std::filesystem::path* forras) {
+  if (const char* k = p.b.elvalaszto   ? "--elvalaszto"
+                      : p.b.tizedesjel ? "--tizedesjel"
+                      : p.b.kodolas    ? "--kodolas"
+                                       : nullptr;
+      k != nullptr) {
+    return Hasznalatlal(std::string("a(z) ") + k +
+                        " kapcsolo munkafuzetre nem vonatkozik: a cellak tipusa megmondja, mi szam");
+  }
+  std::string sorok;
+  std::vector<std::string> uzenetek;
+  const Iro gyujto{&sorok, [](void* c, std::string_view s) {
+                     static_cast<std::string*>(c)->append(s);
+                     return true;
+                   }};
+  const Naplo naplo{&uzenetek, [](void* c, std::string_view s) {
+                      static_cast<std::vector<std::string>*>(c)->emplace_back(s);
+                    }};
+  LapAtalakito lap(p.b.fejlec, p.b.alahuzas, gyujto, naplo);
+  const MunkafuzetOlvasas m = OlvasMunkafuzet(nyers, p.lap, lap.Fogado());
+  const Osszegzes o = lap.Befejez();
+  const std::string nev = forras == nullptr ? "a szabvanyos bemenet" : Utvonal(*forras);
+  if (!m.hiba.empty()) return Hibaval("nem olvashato munkafuzet: " + nev + " (" + m.hiba + ")");
+  if (!lap.Hiba().empty()) return Hibaval(lap.Hiba());
+  if (o.belsoHiba != 0) return Hibaval(BelsoHiba(o));
+
+  Uzen(std::string("munkafuzet: ") +
+       (m.fajta == MunkafuzetFajta::xlsx ? "Office Open XML (.xlsx)" : "OpenDocument (.ods)"));
+  Uzen("lap: \"" + m.lap + "\" (" + Sorszam(m.lapSorszam) + " a " + std::to_string(m.lapok) +
+       " lap kozul" + (m.rejtettLap ? "; a munkafuzetben rejtett" : "") + ")" +
+       (p.lap ? " (megadva)" : ""));
+  Uzen("fejlec: " + (lap.Fejlec() != 0 ? Sorszam(lap.Fejlec()) + " sor" : std::string("nincs")) +
+       (p.b.fejlec ? " (megadva)" : ""));
+  if (lap.Szazalek()) Uzen("szazalekos cellak: a pontszam a cella erteke (85% = 0.85)");
+  if (lap.RejtettSorok() != 0)
+    Uzen("rejtett sorok is beolvasva: " + std::to_string(lap.RejtettSorok()) + " sor");
+  if (lap.RejtettCellak() != 0)
+    Uzen("rejtett oszlopok cellai is beolvasva: " + std::to_string(lap.RejtettCellak()) +
+         " cella");
+  for (const std::string& u : uzenetek) Uzen(u);
+  return Celba(p, ki, forras, [&](Iro iro) {
+    Osszegzes r = o;
+    if (!sorok.empty() && !iro.ir(iro.ctx, sorok)) r.irasiHiba = true;
+    return r;
+  });
+}
+
+int Elokeszit(const Parancssor& p) {
+  const auto szabvanyos = [&](std::size_t i) { return p.fajlok.size() <= i || p.fajlok[i] == "-"; };
+  if (p.fajlok.empty() && BemenetTerminal()) {
+    return Hasznalatlal(
+        "nincs megadott fajl: huzza a fajlt a programra, vagy osszesito-elokeszito NYERS");
+  }
+  std::optional<std::filesystem::path> ki;
+  if (p.fajlok.size() == 2 && !szabvanyos(1)) ki = p.fajlok[1];
+  if (p.fajlok.size() == 1 && !szabvanyos(0)) {
+    ki = p.fajlok[0].parent_path() / "adat.txt";
+  }
+  Beolvasott beolvasott;
+  const std::filesystem::path* forras = szabvanyos(0) ? nullptr : &p.fajlok[0];
+  if (const int e = BeolvasMind(forras, beolvasott); e != 0) {
+    return Hibaval("nem olvashato: " +
+                   (forras == nullptr ? std::string("a szabvanyos bemenet") : Utvonal(*forras)) +
+                   " (" + HibaOka(e) + ")");
+  }
+  const std::string_view nyers = beolvasott.Adat();
+  if (ZipFajl(nyers)) return MunkafuzetbolElokeszit(p, nyers, ki, forras);
+  if (const std::string o = OsszetettDokumentum(nyers); !o.empty()) return Hibaval(o);
+  if (p.lap) return Hasznalatlal("a(z) --lap kapcsolo csak munkafuzetre (.xlsx, .ods) vonatkozik");
+  const Felismeres f = Felismer(nyers, p.b);
+  if (f.hiba != FelismeresHiba::nincs) return Hibaval(FelismeresHibaja(f));
+  FelismertetMond(f, p.b);
+  const Naplo naplo{nullptr, [](void*, std::string_view s) { Uzen(s); }};
+  return Celba(p, ki, forras,
+               [&](Iro iro) { return Atalakit(nyers, f, p.b.alahuzas, iro, naplo); });
 }
 
 int Fut(const std::vector<std::filesystem::path>& args) {
