@@ -65,7 +65,7 @@ Valasztas LapotValaszt(const std::vector<std::string>& nevek,
                        const std::optional<std::string>& lap) {
   Valasztas v;
   if (nevek.empty()) {
-    v.hiba = "nincs lap a munkafuzetben";
+    v.hiba = "nincs egy lap sem a munkafuzetben";
     return v;
   }
   if (!lap) return v;
@@ -87,7 +87,7 @@ Valasztas LapotValaszt(const std::vector<std::string>& nevek,
     v.index = nevvel ? *nevvel : *szammal;
     return v;
   }
-  v.hiba = "nincs ilyen lap: " + *lap + " (a lapok:";
+  v.hiba = "nincs ilyen lap a munkafuzetben: " + *lap + " (a lapok:";
   for (std::size_t i = 0; i < nevek.size(); ++i) v.hiba += (i == 0 ? " \"" : ", \"") + nevek[i] + "\"";
   v.hiba += ")";
   return v;

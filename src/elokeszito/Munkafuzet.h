@@ -57,6 +57,7 @@ struct MunkafuzetOlvasas {
   bool rejtettLap = false;
   bool megallt = false;     // the receiver stopped it
   std::string hiba;         // why the workbook cannot be read; empty when it was
+  bool lapHiba = false;     // hiba is that no sheet is chosen, a message of its own
 };
 
 // Whether the file is a zip, as a workbook is: it begins with a local header or, empty, with

@@ -186,7 +186,8 @@ class Tartalom {
       f = CellaFajta::hiba;
       e = m;
     } else if (tipus == "float" || tipus == "currency" || tipus == "percentage") {
-      f = tipus == "percentage" ? CellaFajta::szazalek : CellaFajta::szam;
+      // Gnumeric keeps a percentage as a float, shown with its sign.
+      f = tipus == "percentage" || m.ends_with('%') ? CellaFajta::szazalek : CellaFajta::szam;
       e = ertek;
     } else if (tipus == "date" || tipus == "time") {
       f = CellaFajta::datum;
@@ -284,6 +285,7 @@ MunkafuzetOlvasas OlvasOds(const Zip& zip, const std::optional<std::string>& lap
   const Valasztas v = LapotValaszt(t.nevek, lap);
   if (!v.hiba.empty()) {
     o.hiba = v.hiba;
+    o.lapHiba = true;
     return o;
   }
   o.lap = t.nevek[v.index];

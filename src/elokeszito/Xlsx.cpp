@@ -409,12 +409,12 @@ class Munkalap {
           break;
         case Formatum::datum:
           f = CellaFajta::datum;
+          e = {};  // a serial day number, which is not what the cell shows
           break;
       }
-    } else if (t == "d") {
-      f = CellaFajta::datum;
-    } else if (t == "b") {
-      f = CellaFajta::logikai;
+    } else if (t == "d" || t == "b") {
+      f = t == "d" ? CellaFajta::datum : CellaFajta::logikai;
+      e = {};  // what the cell shows depends on the spreadsheet's language
     } else if (t == "e") {
       f = CellaFajta::hiba;
     } else {
@@ -505,6 +505,7 @@ MunkafuzetOlvasas OlvasXlsx(const Zip& zip, const std::optional<std::string>& la
   const Valasztas v = LapotValaszt(nevek, lap);
   if (!v.hiba.empty()) {
     o.hiba = v.hiba;
+    o.lapHiba = true;
     return o;
   }
   const Lapok::Lap& valasztott = lapok.l[v.index];

@@ -342,6 +342,7 @@ int MunkafuzetbolElokeszit(const Parancssor& p, std::string_view nyers,
   const MunkafuzetOlvasas m = OlvasMunkafuzet(nyers, p.lap, lap.Fogado());
   const Osszegzes o = lap.Befejez();
   const std::string nev = forras == nullptr ? "a szabvanyos bemenet" : Utvonal(*forras);
+  if (m.lapHiba) return Hibaval(m.hiba);
   if (!m.hiba.empty()) return Hibaval("nem olvashato munkafuzet: " + nev + " (" + m.hiba + ")");
   if (!lap.Hiba().empty()) return Hibaval(lap.Hiba());
   if (o.belsoHiba != 0) return Hibaval(BelsoHiba(o));
