@@ -27,7 +27,7 @@ std::string OsszetettDokumentum(std::string_view fajl) {
     nev += '\0';
   }
   if (fajl.find(nev) != std::string_view::npos)
-    return "jelszoval vedett munkafuzet: nyissa meg, es mentse jelszo nelkul";
+    return munkafuzet::kJelszavas;
   return "regi Excel-munkafuzet (.xls) vagy mas Office-dokumentum: mentse .xlsx vagy .ods "
          "formatumban";
 }

@@ -76,6 +76,10 @@ MunkafuzetOlvasas OlvasMunkafuzet(std::string_view fajl, const std::optional<std
 // The parts of the readers that both use.
 namespace munkafuzet {
 
+// What a workbook encrypted with a password is told.
+inline constexpr const char* kJelszavas =
+    "jelszoval vedett munkafuzet: nyissa meg, es mentse jelszo nelkul";
+
 // Chooses a sheet among nevek by lap (as for OlvasMunkafuzet): its index, or the message why
 // none is chosen.
 struct Valasztas {

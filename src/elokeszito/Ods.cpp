@@ -14,6 +14,7 @@ constexpr std::string_view kOffice = "urn:oasis:names:tc:opendocument:xmlns:offi
 constexpr std::string_view kTabla = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
 constexpr std::string_view kSzoveg = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
 constexpr std::string_view kStilus = "urn:oasis:names:tc:opendocument:xmlns:style:1.0";
+constexpr std::string_view kJegyzek = "urn:oasis:names:tc:opendocument:xmlns:manifest:1.0";
 constexpr std::string_view kCalcext =
     "urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0";
 
@@ -46,6 +47,17 @@ std::size_t Ismetles(const char* v) {
 std::string_view Ertek(const char* v) {
   return v == nullptr ? std::string_view() : std::string_view(v);
 }
+
+// The manifest says of an entry encrypted with the document's password how it is.
+struct Jegyzek {
+  bool titkositott = false;
+  std::string hiba;
+  void Kezdet(XmlNev n, XmlAttributumok) {
+    titkositott = titkositott || n.Is(kJegyzek, "encryption-data");
+  }
+  void Veg(XmlNev) {}
+  void Szoveg(std::string_view) {}
+};
 
 class Tartalom {
  public:
@@ -90,7 +102,6 @@ class Tartalom {
     if (!hiba.empty()) return;
     if (cella) {
       if (melyseg + 1 == cellaMelyseg) return CellaVeg();
-      if (n.Is(kOffice, "annotation")) --jegyzet;
       if (n.Is(kSzoveg, "p") && melyseg == cellaMelyseg) bekezdes = false;
       return;
     }
@@ -104,7 +115,7 @@ class Tartalom {
   }
 
   void Szoveg(std::string_view s) {
-    if (cella && bekezdes && jegyzet == 0) szoveg += s;
+    if (cella && bekezdes) szoveg += s;
   }
 
   std::vector<std::string> nevek;
@@ -159,8 +170,7 @@ class Tartalom {
   }
 
   void CellabanKezdet(XmlNev n, XmlAttributumok a) {
-    if (n.Is(kOffice, "annotation")) ++jegyzet;
-    if (jegyzet > 0) return;
+    // Only the cell's own paragraphs are what it shows: not those of a comment or a drawing.
     if (n.Is(kSzoveg, "p") && melyseg == cellaMelyseg + 1) {
       if (bekezdesek++ > 0) szoveg += '\n';
       bekezdes = true;
@@ -175,7 +185,6 @@ class Tartalom {
 
   void CellaVeg() {
     cella = bekezdes = false;
-    jegyzet = 0;
     if (cellaIsmetles == 0) return Hiba("ervenytelen cellaismetles");
     const std::size_t elso = oszlop + 1;
     oszlop += cellaIsmetles;
@@ -251,7 +260,7 @@ class Tartalom {
   std::string tar;
   // The cell being read.
   bool cella = false, fedett = false, keplet = false, bekezdes = false, vanSzovegErtek = false;
-  int melyseg = 0, cellaMelyseg = 0, jegyzet = 0, bekezdesek = 0;
+  int melyseg = 0, cellaMelyseg = 0, bekezdesek = 0;
   std::string tipus, calcTipus, ertek, szovegErtek, szoveg;
 };
 
@@ -261,10 +270,9 @@ MunkafuzetOlvasas OlvasOds(const Zip& zip, const std::optional<std::string>& lap
   MunkafuzetOlvasas o;
   o.fajta = MunkafuzetFajta::ods;
   if (const ZipBejegyzes* m = zip.Keres("META-INF/manifest.xml"); m != nullptr) {
-    std::string manifest;
-    if (zip.KicsomagolMind(*m, manifest) == ZipHiba::nincs &&
-        manifest.find("encryption-data") != std::string::npos) {
-      o.hiba = "jelszoval vedett munkafuzet: nyissa meg, es mentse jelszo nelkul";
+    Jegyzek j;
+    if (ReszOlvas(zip, *m, KezeloJe(j)).empty() && j.titkositott) {
+      o.hiba = kJelszavas;
       return o;
     }
   }
