@@ -13,7 +13,7 @@ MINGW := $(shell command -v x86_64-w64-mingw32-g++-posix 2>/dev/null)
 WINE := $(firstword $(shell command -v wine64 2>/dev/null) $(wildcard /usr/lib/wine/wine64))
 WINESERVER := $(firstword $(shell command -v wineserver 2>/dev/null) $(wildcard /usr/lib/wine/wineserver64))
 
-.PHONY: help all run install uninstall package test bench verify fuzz fuzz-elokeszito windows \
+.PHONY: help all run install uninstall package test bench verify fuzz fuzz-elokeszito fuzz-munkafuzet windows \
   windows-test kulonbseg exportok clean
 .DEFAULT_GOAL := all
 
@@ -28,6 +28,7 @@ help:
 	@echo 'make verify     every float through the number format, 10^8 tokens through the reader'
 	@echo 'make fuzz       the fuzzer (clang) for SECONDS=$(SECONDS) seconds from the seed corpus'
 	@echo 'make fuzz-elokeszito  the same for the data preparer'
+	@echo 'make fuzz-munkafuzet  the same for its workbook reader (.xlsx, .ods)'
 	@echo 'make kulonbseg  FILES=$(FILES) random sheets in every export shape through the preparer'
 	@echo 'make exportok   the LibreOffice and Gnumeric exports in tests/exportok made anew'
 	@echo 'make windows    cross-build both programs for 64-bit Windows (MinGW-w64), and the zip'
@@ -132,6 +133,15 @@ fuzz-elokeszito:
 	mkdir -p $(B)-fuzz/korpusz-elokeszito
 	$(B)-fuzz/fuzz/elokeszito_fuzz -max_total_time=$(SECONDS) -print_final_stats=1 \
 	  $(B)-fuzz/korpusz-elokeszito fuzz/corpus_elokeszito
+
+# The same for the preparer's workbook reader: the zip container, and sheets' XML put into a
+# valid workbook.
+fuzz-munkafuzet:
+	cmake --preset fuzz -B $(B)-fuzz $(GENERATOR)
+	cmake --build $(B)-fuzz -j $(JOBS) --target munkafuzet_fuzz
+	mkdir -p $(B)-fuzz/korpusz-munkafuzet
+	$(B)-fuzz/fuzz/munkafuzet_fuzz -max_total_time=$(SECONDS) -print_final_stats=1 \
+	  $(B)-fuzz/korpusz-munkafuzet fuzz/corpus_munkafuzet
 
 # The preparer's promise on random sheets, longer than make test runs it: every export shape of
 # FILES sheets, each row the report would print compared with what the sheet says.

@@ -48,6 +48,16 @@ TEST_P(Exportok, ARealProgramsExportReadAsItsSheetSays) {
 
 INSTANTIATE_TEST_SUITE_P(Fixturak, Exportok, testing::ValuesIn(ExportFixturak()), ExportNeve);
 
+class Munkafuzetek : public testing::TestWithParam<MunkafuzetFixtura> {};
+
+TEST_P(Munkafuzetek, AWorkbookDroppedOnThePreparer) {
+  TempKonyvtar d;
+  MunkafuzetetFuttat(GetParam(), d, Futtato(d), [](const std::string& s) { return s; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixturak, Munkafuzetek, testing::ValuesIn(MunkafuzetFixturak()),
+                         MunkafuzetNeve);
+
 TEST(ElokeszitoParancssor, HelpNamesEveryOptionAndVersionIsThePackages) {
   TempKonyvtar d;
   const Eredmeny s = Futtat(

@@ -39,4 +39,14 @@ TEST_P(Exportok, ARealProgramsExportReadAsItsSheetSays) {
 
 INSTANTIATE_TEST_SUITE_P(Fixturak, Exportok, testing::ValuesIn(ExportFixturak()), ExportNeve);
 
+class Munkafuzetek : public testing::TestWithParam<MunkafuzetFixtura> {};
+
+TEST_P(Munkafuzetek, AWorkbookDroppedOnThePreparer) {
+  TempKonyvtar d;
+  MunkafuzetetFuttat(GetParam(), d, Futtato(d), CrLf);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixturak, Munkafuzetek, testing::ValuesIn(MunkafuzetFixturak()),
+                         MunkafuzetNeve);
+
 }  // namespace

@@ -23,6 +23,16 @@ xlsx() {  # the sheet as an .xlsx, for Gnumeric to read as a user's workbook
   LANG=C.UTF-8 soffice -env:UserInstallation="file://$profil/felhasznalo" --headless \
     --convert-to xlsx --outdir "$profil" "$1.fods" >/dev/null 2>&1
 }
+munkafuzetek() {  # the sheet saved as workbooks, as each program saves one: .xlsx and .ods
+  for t in xlsx ods; do
+    LANG=hu_HU.UTF-8 LC_ALL=hu_HU.UTF-8 soffice -env:UserInstallation="file://$profil/felhasznalo" \
+      --headless --convert-to $t --outdir "$profil/lo" "$1.fods" >/dev/null 2>&1
+    mv "$profil/lo/$1.$t" "$1.lo.$t"
+  done
+  for t in xlsx ods; do
+    LANG=hu_HU.UTF-8 LC_ALL=hu_HU.UTF-8 ssconvert "$1.lo.ods" "$1.gnumeric.$t" 2>/dev/null
+  done
+}
 gn() {  # gn SHEET NAME OPTIONS
   ssconvert --export-type=Gnumeric_stf:stf_assistant -O "$3" "$profil/$1.xlsx" "$2" 2>/dev/null
 }
@@ -39,4 +49,7 @@ for lap in eredmenyek csapatok; do
   gn $lap $lap.gnumeric-hu.csv 'separator=; locale=hu_HU.UTF-8 format=preserve'
   gn $lap $lap.gnumeric-tab-windows.txt "separator=\"$(printf '\t')\" eol=windows quoting-mode=always"
   gn $lap $lap.gnumeric-utf16.csv 'separator=; charset=UTF-16 locale=hu_HU.UTF-8 format=preserve'
+done
+for lap in eredmenyek csapatok verseny; do
+  munkafuzetek $lap
 done

@@ -555,11 +555,12 @@ inline std::vector<std::string> LapSorai(const std::string& lap) {
 inline std::vector<ExportFixtura> ExportFixturak() {
   std::vector<ExportFixtura> f;
   for (const char* lap : {"eredmenyek", "csapatok"}) {
+    // The workbooks themselves too, each program's .xlsx and .ods: the same rows, nothing guessed.
     for (const char* forma :
          {"lo-hu-pontosvesszo.csv", "lo-hu-idezett.csv", "lo-hu-tab-unicode.txt",
           "lo-hu-windows1250.csv", "lo-hu-vesszo.csv", "lo-en-vesszo.csv", "lo-en-tab.txt",
           "gnumeric-alap.csv", "gnumeric-hu.csv", "gnumeric-tab-windows.txt",
-          "gnumeric-utf16.csv"}) {
+          "gnumeric-utf16.csv", "lo.xlsx", "lo.ods", "gnumeric.xlsx", "gnumeric.ods"}) {
       const bool csoportVesszovel = std::string(forma) == "lo-en-vesszo.csv";
       f.push_back({std::string(lap) + "." + forma, lap,
                    csoportVesszovel ? (std::string(lap) == "eredmenyek" ? 6 : 1) : -1});
@@ -598,4 +599,120 @@ void ExportotFuttat(const ExportFixtura& e, const TempKonyvtar& d, Futtat futtat
   for (const std::string& s : sorok) jelentes += s;
   const auto j = futtat(OSSZESITO, {}, std::filesystem::path());
   EXPECT_EQ(j.ki, szoveg(jelentes));
+}
+
+// The workbook of several sheets (tests/exportok/verseny.fods) as LibreOffice and Gnumeric save
+// it, dropped on the preparer as it is: every message, the status and the report, byte for byte.
+// The sheet has a formula, a percentage, grouped decimals, a team named 2, a date, a hidden row,
+// an error, a boolean, text where a score belongs, a merged name; a second sheet, and a hidden
+// third. Where the programs save a cell differently, the case says so.
+struct MunkafuzetFixtura {
+  std::string fajl;
+  std::vector<std::string> kapcsolok;
+  std::string hiba;      // standard error
+  std::string jelentes;  // the report on the prepared file
+  int statusz = 0;
+};
+
+// A report line of a name and the scores the sheet gives it, added in single precision and
+// written as printf writes a float by %g.
+inline std::string JelentesSora(const std::string& nev, std::initializer_list<float> pontok) {
+  float osszeg = 0;
+  for (float p : pontok) osszeg += p;
+  char b[32];
+  std::snprintf(b, sizeof b, "%g", static_cast<double>(osszeg));
+  return nev + " : " + b + "\n";
+}
+
+inline std::vector<MunkafuzetFixtura> MunkafuzetFixturak() {
+  const std::string jelentes =
+      JelentesSora("Kov\xC3\xA1" "cs" NB "Anna", {5.5f, 6, 1}) + JelentesSora("Team" NB "2", {4, 0.1f}) +
+      JelentesSora("\xC3\x89rdi" NB "\xC3\x81gnes", {1234.5f, 8.25f, 0}) + JelentesSora("2", {3, 4}) +
+      JelentesSora("Rejtett" NB "Rudi", {1, 2}) + JelentesSora("\xC3\x96sszevont" NB "Olga", {7});
+  struct Program {
+    const char* fajl;
+    const char* datum;       // what the date cell's message quotes
+    const char* hibaSor;     // the error cell's message
+    const char* logikai;     // what the boolean cell's message quotes
+    bool rejtettLap;         // whether the file keeps the third sheet hidden
+  };
+  const Program programok[] = {
+      {"verseny.lo.xlsx", "", "8. sor, B8 cella (\"#DIV/0!\"): hibaerteket ad a keplete\n", "", true},
+      {"verseny.lo.ods", " (\"2026.12.21.\")",
+       "8. sor, B8 cella (\"#DIV/0!\"): hibaerteket ad a keplete\n", " (\"IGAZ\")", true},
+      // Gnumeric's .xlsx keeps no sheet hidden.
+      {"verseny.gnumeric.xlsx", "", "8. sor, B8 cella (\"#DIV/0!\"): hibaerteket ad a keplete\n", "",
+       false},
+      // Gnumeric's .ods keeps an error as the text its Hungarian locale shows, and a boolean in
+      // English.
+      {"verseny.gnumeric.ods", " (\"2026.12.21.\")",
+       "8. sor, B8 cella (\"#Z\xC3\x89R\xC3\x93OSZT\xC3\x93!\"): szoveg, nem szam\n", " (\"TRUE\")", true},
+  };
+  std::vector<MunkafuzetFixtura> v;
+  for (const Program& p : programok) {
+    const std::string fajta = std::string(p.fajl).ends_with(".xlsx")
+                                  ? "munkafuzet: Office Open XML (.xlsx)\n"
+                                  : "munkafuzet: OpenDocument (.ods)\n";
+    v.push_back({p.fajl, {},
+                 fajta + "lap: \"Eredm\xC3\xA9nyek\" (1. a 3 lap kozul)\nfejlec: 1. sor\n"
+                         "szazalekos cellak: a pontszam a cella erteke (85% = 0.85)\n"
+                         "rejtett sorok is beolvasva: 1 sor\n"
+                         "6. sor, B6 cella" + p.datum + ": datum vagy idopont, nem pontszam\n" +
+                     p.hibaSor + "9. sor, B9 cella" + p.logikai +
+                     ": logikai ertek (IGAZ vagy HAMIS), nem pontszam\n"
+                     "10. sor, B10 cella (\"nem indult\"): szoveg, nem szam\n"
+                     "kesz: 6 versenyzo kiirva ide: adat.txt, 4 sor kihagyva\n",
+                 jelentes, 1});
+    v.push_back({p.fajl, {"--lap=2"},
+                 fajta + "lap: \"D\xC3\xB6nt\xC5\x91\" (2. a 3 lap kozul) (megadva)\nfejlec: 1. sor\n"
+                         "kesz: 2 versenyzo kiirva ide: adat.txt\n",
+                 JelentesSora("Kov\xC3\xA1" "cs" NB "Anna", {9}) +
+                     JelentesSora("\xC3\x89rdi" NB "\xC3\x81gnes", {9.5f}),
+                 0});
+    v.push_back({p.fajl, {"--lap=Titkos"},
+                 fajta + "lap: \"Titkos\" (3. a 3 lap kozul" +
+                     (p.rejtettLap ? "; a munkafuzetben rejtett" : "") +
+                     ") (megadva)\nfejlec: nincs\nkesz: 1 versenyzo kiirva ide: adat.txt\n",
+                 JelentesSora("Titkos" NB "Tam\xC3\xA1s", {1.5f}), 0});
+    v.push_back({p.fajl, {"--lap=Dont"},
+                 "nincs ilyen lap a munkafuzetben: Dont (a lapok: \"Eredm\xC3\xA9nyek\", "
+                 "\"D\xC3\xB6nt\xC5\x91\", \"Titkos\")\n",
+                 "", 1});
+  }
+  return v;
+}
+
+inline void PrintTo(const MunkafuzetFixtura& e, std::ostream* os) {
+  *os << e.fajl;
+  for (const std::string& k : e.kapcsolok) *os << ' ' << k;
+}
+
+inline std::string MunkafuzetNeve(const testing::TestParamInfo<MunkafuzetFixtura>& i) {
+  std::string n;
+  for (const std::string& s : i.param.kapcsolok) n += s + "_";
+  n += i.param.fajl;
+  for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return n;
+}
+
+// Copies the workbook into d under its own name, runs the preparer on it as a user would (the
+// file given alone, as it is dropped on the program), then the report.
+template <class Futtat, class Szoveg>
+void MunkafuzetetFuttat(const MunkafuzetFixtura& e, const TempKonyvtar& d, Futtat futtat,
+                        Szoveg szoveg) {
+  const std::string nyers = Beolvas(std::filesystem::path(OSSZESITO_EXPORTOK) / e.fajl);
+  ASSERT_FALSE(nyers.empty()) << e.fajl;
+  d.Ir(e.fajl, nyers);
+  std::vector<std::string> args = e.kapcsolok;
+  args.push_back(e.fajl);
+  const auto r = futtat(OSSZESITO_ELOKESZITO, args, std::filesystem::path());
+  EXPECT_EQ(r.hiba, szoveg(e.hiba));
+  EXPECT_EQ(r.statusz, e.statusz);
+  EXPECT_EQ(r.ki, "");
+  if (e.jelentes.empty()) {
+    EXPECT_FALSE(std::filesystem::exists(d.Utvonal() / "adat.txt"));
+    return;
+  }
+  const auto j = futtat(OSSZESITO, {}, std::filesystem::path());
+  EXPECT_EQ(j.ki, szoveg(e.jelentes));
 }
