@@ -104,13 +104,13 @@ std::vector<ZipEset> ZipEsetek() {
   v.push_back({"Stored", ZipIr({{"a.xml", szoveg, 0}}), ZipHiba::nincs});
   v.push_back({"Empty", ZipIr({}), ZipHiba::nincs});
   const std::string f = ZipIr({jo});
-  v.push_back({"CutShort", Csonkitva(f, f.size() / 2), ZipHiba::nemZip});
+  v.push_back({"CutShort", Csonkitva(f, f.size() / 2), ZipHiba::csonka});
   v.push_back({"NotAZip", std::string("Kis Anna 5\n"), ZipHiba::nemZip});
   {  // a comment after the end record whose stated length is wrong
     std::string s = f;
     s[s.size() - 2] = 5;
     s += "abc";
-    v.push_back({"CommentOfTheWrongLength", s, ZipHiba::nemZip});
+    v.push_back({"CommentOfTheWrongLength", s, ZipHiba::csonka});
     std::string t = f;
     t[t.size() - 2] = 3;
     t += "abc";
@@ -169,6 +169,10 @@ std::vector<ZipEset> ZipEsetek() {
     v.push_back({"StreamCutShort", s, ZipHiba::nincs, ZipHiba::hibasAdat});
   }
   return v;
+}
+
+void PrintTo(const ZipEset& e, std::ostream* os) {
+  *os << e.nev;
 }
 
 class MunkafuzetTarolo : public testing::TestWithParam<ZipEset> {};
@@ -439,11 +443,20 @@ std::vector<CellaEset> CellaEsetek() {
   };
 }
 
-class MunkafuzetCellak : public testing::TestWithParam<CellaEset> {};
+// The cases of one format: those whose cell it has.
+std::vector<CellaEset> CellaEsetekIn(std::string CellaEset::*forma) {
+  std::vector<CellaEset> v;
+  for (const CellaEset& e : CellaEsetek()) {
+    if (!(e.*forma).empty()) v.push_back(e);
+  }
+  return v;
+}
 
-TEST_P(MunkafuzetCellak, XlsxRow) {
+class MunkafuzetXlsxCellak : public testing::TestWithParam<CellaEset> {};
+class MunkafuzetOdsCellak : public testing::TestWithParam<CellaEset> {};
+
+TEST_P(MunkafuzetXlsxCellak, Row) {
   const CellaEset& e = GetParam();
-  if (e.xlsx.empty()) GTEST_SKIP() << "no such cell in .xlsx";
   Xlsx x;
   x.szamformak = kSzamformak;
   x.cellaformak = kCellaformak;
@@ -456,9 +469,8 @@ TEST_P(MunkafuzetCellak, XlsxRow) {
   EXPECT_EQ(r.szazalek, e.szazalek);
 }
 
-TEST_P(MunkafuzetCellak, OdsRow) {
+TEST_P(MunkafuzetOdsCellak, Row) {
   const CellaEset& e = GetParam();
-  if (e.ods.empty()) GTEST_SKIP() << "no such cell in .ods";
   const std::string sor = e.ods.starts_with("<table:table-row") ? e.ods : OSor(e.ods);
   const Eredmeny r = Elokeszit(OdsLap(sor), {}, false);
   ASSERT_EQ(r.m.hiba, "");
@@ -467,11 +479,15 @@ TEST_P(MunkafuzetCellak, OdsRow) {
   EXPECT_EQ(r.szazalek, e.szazalek);
 }
 
-INSTANTIATE_TEST_SUITE_P(Esetek, MunkafuzetCellak, testing::ValuesIn(CellaEsetek()),
+INSTANTIATE_TEST_SUITE_P(Esetek, MunkafuzetXlsxCellak,
+                         testing::ValuesIn(CellaEsetekIn(&CellaEset::xlsx)),
+                         [](const auto& i) { return std::string(i.param.nev); });
+INSTANTIATE_TEST_SUITE_P(Esetek, MunkafuzetOdsCellak,
+                         testing::ValuesIn(CellaEsetekIn(&CellaEset::ods)),
                          [](const auto& i) { return std::string(i.param.nev); });
 
 // Every value a number cell may store, read by the report as strtof reads the cell's text.
-TEST(MunkafuzetCellak, EveryStoredValueIsReadAsStrtofReadsIt) {
+TEST(MunkafuzetErtekek, EveryStoredValueIsReadAsStrtofReadsIt) {
   std::string sorok, vart;
   unsigned x = 12345;
   for (int i = 1; i <= 2000; ++i) {

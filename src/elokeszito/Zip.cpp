@@ -29,18 +29,19 @@ bool Jel(std::string_view f, std::size_t i, char c, char d) {
 ZipHiba Zip::Megnyit(std::string_view fajl) {
   f = fajl;
   bejegyzesek.clear();
-  if (f.size() < kVegeHossz) return ZipHiba::nemZip;
   // The end record stands last, after a comment of at most 65,535 bytes whose length it gives:
   // only a record whose comment reaches exactly to the file's end is the one.
   std::size_t vege = std::string_view::npos;
-  const std::size_t legkorabbi = f.size() - kVegeHossz - std::min<std::size_t>(f.size() - kVegeHossz, 0xFFFF);
-  for (std::size_t i = f.size() - kVegeHossz + 1; i-- > legkorabbi;) {
+  const std::size_t utolso = f.size() < kVegeHossz ? 0 : f.size() - kVegeHossz + 1;
+  const std::size_t legkorabbi = utolso - std::min<std::size_t>(utolso, 0xFFFF + 1);
+  for (std::size_t i = utolso; i-- > legkorabbi;) {
     if (Jel(f, i, 5, 6) && i + kVegeHossz + Le16(f, i + 20) == f.size()) {
       vege = i;
       break;
     }
   }
-  if (vege == std::string_view::npos) return ZipHiba::nemZip;
+  // A file that begins as a zip but has no end record was cut short.
+  if (vege == std::string_view::npos) return f.starts_with("PK") ? ZipHiba::csonka : ZipHiba::nemZip;
   if (vege >= 20 && Jel(f, vege - 20, 6, 7)) return ZipHiba::zip64;
   const std::uint32_t lemez = Le16(f, vege + 4), kezdoLemez = Le16(f, vege + 6);
   const std::uint32_t itt = Le16(f, vege + 8), osszes = Le16(f, vege + 10);

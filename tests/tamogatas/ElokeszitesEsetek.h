@@ -348,9 +348,14 @@ inline std::vector<ElokeszitesEset> ElokeszitesEsetek() {
                       .hiba = "csak fejlec van a fajlban (1. sor), versenyzo nincs\n",
                       .statusz = 1},
       ElokeszitesEset{.nev = "BinaryFile",
-                      .nyers = "PK\x03\x04\x14\0\0\0"s,
-                      .hiba = "binaris fajl: NUL bajt a fajl 6. bajtjan (bajtsorrend-jel "
+                      .nyers = "\x7F" "ELF\x02\x01\x01\0"s,
+                      .hiba = "binaris fajl: NUL bajt a fajl 8. bajtjan (bajtsorrend-jel "
                               "nelkuli UTF-16 fajlhoz: --kodolas=utf-16le vagy utf-16be)\n",
+                      .statusz = 1},
+      // A workbook is no export to guess the encoding of: one cut short is said to be so.
+      ElokeszitesEset{.nev = "WorkbookCutShort",
+                      .nyers = "PK\x03\x04\x14\0\0\0"s,
+                      .hiba = "nem olvashato munkafuzet: export.csv (csonka vagy serult zip fajl)\n",
                       .statusz = 1},
       ElokeszitesEset{.nev = "EncodingCannotBeTold",
                       .nyers = "Anna 5\nB\x81la 6\n",
