@@ -4,10 +4,14 @@
 // is about.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "Felsorolo.h"
 #include "Lapatalakitas.h"
+#include "MemoriaForras.h"
 #include "Munkafuzet.h"
 #include "Munkafuzetgyar.h"
 #include "Zip.h"
@@ -486,22 +490,34 @@ INSTANTIATE_TEST_SUITE_P(Esetek, MunkafuzetOdsCellak,
                          testing::ValuesIn(CellaEsetekIn(&CellaEset::ods)),
                          [](const auto& i) { return std::string(i.param.nev); });
 
-// Every value a number cell may store, read by the report as strtof reads the cell's text.
+// Values as spreadsheets store them (shortest round trip, 15 and 17 digits), each read by the
+// report's own reader from the prepared rows as strtof reads the cell's text.
 TEST(MunkafuzetErtekek, EveryStoredValueIsReadAsStrtofReadsIt) {
-  std::string sorok, vart;
+  std::string sorok;
+  std::vector<std::string> ertekek;
   unsigned x = 12345;
-  for (int i = 1; i <= 2000; ++i) {
+  for (int i = 1; i <= 3000; ++i) {
     x = x * 1103515245u + 12345u;
-    const double d = static_cast<double>(x % 2000000) / 1000.0 - 1000.0;
+    const double d = static_cast<double>(x % 2000000) / 1000.0 - 1000.0 + 1e-7 * (x % 7);
     char b[64];
-    std::snprintf(b, sizeof b, i % 2 == 0 ? "%.17g" : "%.15g", d);
+    std::snprintf(b, sizeof b, i % 3 == 0 ? "%.17g" : i % 3 == 1 ? "%.15g" : "%.6E", d);
+    ertekek.push_back(b);
     sorok += "<row r=\"" + std::to_string(i) + "\">" + Inline("A" + std::to_string(i), "V") +
              Szam("B" + std::to_string(i), b) + "</row>";
-    vart += std::string("V ") + b + "\n";
   }
   const Eredmeny r = Elokeszit(XlsxLap(sorok), {}, false);
   ASSERT_EQ(r.m.hiba, "");
-  EXPECT_EQ(r.ki, vart);
+  MemoriaForras m{r.ki};
+  Bemenet be;
+  be.Nyit(m.Forras());
+  AdatRekord dx;
+  for (const std::string& e : ertekek) {
+    Statusz sx;
+    Felsorolo::Read(sx, dx, be);
+    ASSERT_EQ(sx, Statusz::norm);
+    ASSERT_EQ(dx.Bp.size(), 1u);
+    EXPECT_EQ(dx.Bp[0], std::strtof(e.c_str(), nullptr)) << e;
+  }
 }
 
 // --- Rows and sheets -------------------------------------------------------------------------
