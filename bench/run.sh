@@ -32,6 +32,10 @@ if [ ! -s "$data/export/export.csv" ] || [ ! -s "$data/export/vart.txt" ]; then
   mkdir -p "$data/export"
   "$build/bench/exportgen" 1000000 "$data/export/export.csv" "$data/export/vart.txt"
 fi
+if [ ! -s "$data/export/book.xlsx" ] || [ ! -s "$data/export/book-vart.txt" ]; then
+  "$build/bench/munkafuzetgen" 1000000 "$data/export/book.xlsx" "$data/export/book.ods" \
+    "$data/export/book-vart.txt"
+fi
 
 awk_report='{s=0; for(i=2;i<=NF;i++) s+=$i; printf "%s : %g\n", $1, s; fflush()}'
 
@@ -82,6 +86,16 @@ else
   echo "output check (export): the preparer's file is DIFFERENT from the one expected" >&2
   exit 1
 fi
+for b in book.xlsx book.ods; do
+  rm -f "$tmp/adat.txt"
+  "$prep" "$data/export/$b" "$tmp/adat.txt" 2>/dev/null
+  if cmp -s "$tmp/adat.txt" "$data/export/book-vart.txt"; then
+    echo "output check ($b): the preparer's file is the one expected, $(wc -l <"$tmp/adat.txt") lines"
+  else
+    echo "output check ($b): the preparer's file is DIFFERENT from the one expected" >&2
+    exit 1
+  fi
+done
 echo
 
 # pair ROUND A B: the commands A and B back to back, A first on even rounds and B first on odd
@@ -203,3 +217,26 @@ echo "the data preparer, an export of 1,000,000 competitors ($bytes bytes, $((by
 printf '  %-40s %8s s  peak %s KiB\n' "osszesito-elokeszito export.csv adat.txt" "$(med prep file)" "$(medkb prep file)"
 printf '  %-40s %8s s  peak %s KiB  (awk / preparer %s)\n' "awk, one pass of the same conversion" "$(med prepawk file)" "$(medkb prepawk file)" "$(paired prepawk prep file)"
 printf '  %-40s %8s s  peak %s KiB\n' "osszesito on the prepared file" "$(med prepjel null)" "$(medkb prepjel null)"
+
+# The workbook of the same rows: the preparer on the .xlsx (and the .ods) against the floor of
+# that path, the sheet's part inflated by unzip plus the export's path, run in turns.
+if command -v unzip >/dev/null; then
+  for ((i = 0; i < reps; i++)); do
+    pair $i 'rm -f "$tmp/adat.txt"; run wbx "$data/export" file "$prep" book.xlsx "$tmp/adat.txt"' \
+      'run unzx "$data/export" null unzip -p book.xlsx xl/worksheets/sheet1.xml
+       rm -f "$tmp/adat.txt"; run csvx "$data/export" file "$prep" export.csv "$tmp/adat.txt"'
+    pair $i 'rm -f "$tmp/adat.txt"; run wbo "$data/export" file "$prep" book.ods "$tmp/adat.txt"' \
+      'run unzo "$data/export" null unzip -p book.ods content.xml'
+  done
+  # A round's ratio: the workbook's time over the sum of its floor's two.
+  wb_ratio() {  # WORKBOOK UNZIP
+    paste "$tmp/$1.file.s" "$tmp/$2.null.s" "$tmp/csvx.file.s" |
+      awk 'NF == 3 {print $1 / ($2 + $3)}' | median | awk '{printf "%.2f", $1}'
+  }
+  for b in xlsx ods; do
+    echo "  $(printf '%-40s' "osszesito-elokeszito book.$b adat.txt") $(med wb${b:0:1} file) s  peak $(medkb wb${b:0:1} file) KiB" \
+      "($(stat -c %s "$data/export/book.$b") bytes; x (unzip $(med unz${b:0:1} null) s + export $(med csvx file) s): $(wb_ratio wb${b:0:1} unz${b:0:1}))"
+  done
+else
+  echo "  the workbook rows need unzip (Debian: unzip)"
+fi

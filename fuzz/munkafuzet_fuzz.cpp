@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
     }
   }
   std::optional<std::string> lap;
-  if (((v >> 2) & 3) != 0) lap = ((v >> 2) & 3) == 3 ? std::string("Munka1") : std::to_string((v >> 2) & 3);
+  if (((v >> 2) & 3) != 0)
+    lap = ((v >> 2) & 3) == 3 ? std::string("Munka1") : std::to_string((v >> 2) & 3);
   std::optional<bool> fejlec;
   if (v & 16) fejlec = (v & 32) != 0;
 

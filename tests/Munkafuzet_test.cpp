@@ -91,7 +91,7 @@ std::string OSor(const std::string& cellak, const std::string& attr = "") {
 struct ZipEset {
   const char* nev;
   std::string fajl;
-  ZipHiba megnyitas;              // what opening it gives
+  ZipHiba megnyitas;                      // what opening it gives
   ZipHiba kicsomagolas = ZipHiba::nincs;  // then inflating its first entry
 };
 
@@ -126,8 +126,8 @@ std::vector<ZipEset> ZipEsetek() {
     v.push_back({"DirectoryOutsideTheFile", s, ZipHiba::csonka});
   }
   v.push_back({"WrongCrc", ZipIr({{"a.xml", szoveg, 8, 12345u}}), ZipHiba::nincs, ZipHiba::crc});
-  v.push_back({"StoredWrongCrc", ZipIr({{"a.xml", szoveg, 0, 12345u}}), ZipHiba::nincs,
-               ZipHiba::crc});
+  v.push_back(
+      {"StoredWrongCrc", ZipIr({{"a.xml", szoveg, 0, 12345u}}), ZipHiba::nincs, ZipHiba::crc});
   v.push_back({"StatedSizeSmaller", ZipIr({{"a.xml", szoveg, 8, {}, 4000u}}), ZipHiba::nincs,
                ZipHiba::hibasAdat});
   v.push_back({"StatedSizeLarger", ZipIr({{"a.xml", szoveg, 8, {}, 6000u}}), ZipHiba::nincs,
@@ -139,11 +139,11 @@ std::vector<ZipEset> ZipEsetek() {
   // A bomb that lies about its size: inflated only up to what it states, then refused.
   v.push_back({"BombThatLies", ZipIr({{"a.xml", std::string(50'000'000, '\0'), 8, {}, 1000u}}),
                ZipHiba::nincs, ZipHiba::hibasAdat});
-  v.push_back({"StatedSizeAboveTheCap", ZipIr({{"a.xml", szoveg, 8, {}, 0xFFFFFFF0u}}),
-               ZipHiba::tulNagy});
+  v.push_back(
+      {"StatedSizeAboveTheCap", ZipIr({{"a.xml", szoveg, 8, {}, 0xFFFFFFF0u}}), ZipHiba::tulNagy});
   v.push_back({"Encrypted", ZipIr({{"a.xml", szoveg, 8, {}, {}, 1}}), ZipHiba::titkositott});
-  v.push_back({"StrongEncryption", ZipIr({{"a.xml", szoveg, 8, {}, {}, 1 << 6}}),
-               ZipHiba::titkositott});
+  v.push_back(
+      {"StrongEncryption", ZipIr({{"a.xml", szoveg, 8, {}, {}, 1 << 6}}), ZipHiba::titkositott});
   v.push_back({"Bzip2", ZipIr({{"a.xml", szoveg, 12}}), ZipHiba::modszer});
   v.push_back({"TwoEntriesOfOneName", ZipIr({jo, jo}), ZipHiba::ketszeres});
   {  // a zip64 end record's locator before the end record
@@ -300,9 +300,8 @@ TEST(MunkafuzetXml, ADoctypeIsRefusedBeforeAnyEntityExpands) {
       "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY k SYSTEM \"/etc/passwd\">]>"
       "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\">"
       "&k;</office:document-content>";
-  const Eredmeny o = Elokeszit(ZipIr({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet",
-                                       0},
-                                      {"content.xml", kulso}}));
+  const Eredmeny o = Elokeszit(ZipIr(
+      {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet", 0}, {"content.xml", kulso}}));
   EXPECT_EQ(o.m.hiba,
             "content.xml, 1. sor: dokumentumtipus-deklaracio (DOCTYPE), amely nem allhat "
             "munkafuzetben");
@@ -326,7 +325,8 @@ TEST(MunkafuzetXml, AMillionSharedStringsAreReadAndAnIndexPastThemRefused) {
   const Eredmeny e = Elokeszit(x.Fajl());
   EXPECT_EQ(e.m.hiba, "");
   EXPECT_EQ(e.ki, "999999 2\n");
-  x.lapok[0].sorok = "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1000000</v></c><c r=\"B1\"><v>2</v></c></row>";
+  x.lapok[0].sorok =
+      "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1000000</v></c><c r=\"B1\"><v>2</v></c></row>";
   EXPECT_EQ(Elokeszit(x.Fajl()).m.hiba,
             "xl/worksheets/sheet1.xml, 1. sor: a megosztott szoveg sorszama ervenytelen: 1000000");
 }
@@ -359,9 +359,10 @@ std::vector<CellaEset> CellaEsetek() {
   const std::string anna = Inline("A1", "Kis Anna");
   const std::string oAnna = OSzoveg("Kis Anna");
   return {
-      {"NumbersAreTheirStoredValues", anna + Szam("B1", "5.5") + Szam("C1", "0.1") + Szam("D1", "-2"),
-       oAnna + OSzam("5.5", "5,5") + OSzam("0.1", "0,10") + OSzam("-2"), "Kis" NB "Anna 5.5 0.1 -2\n",
-       ""},
+      {"NumbersAreTheirStoredValues",
+       anna + Szam("B1", "5.5") + Szam("C1", "0.1") + Szam("D1", "-2"),
+       oAnna + OSzam("5.5", "5,5") + OSzam("0.1", "0,10") + OSzam("-2"),
+       "Kis" NB "Anna 5.5 0.1 -2\n", ""},
       {"LongAndExponentValuesAsStored",
        anna + Szam("B1", "0.30000000000000004") + Szam("C1", "1.0000000000000001E-3"),
        oAnna + OSzam("0.30000000000000004") + OSzam("1E-3"),
@@ -373,29 +374,50 @@ std::vector<CellaEset> CellaEsetek() {
        "<row r=\"1\">" + anna.substr(0) + "<c r=\"B1\" s=\"5\"/>" + Szam("D1", "3") + "</row>",
        OSor(oAnna + "<table:table-cell table:number-columns-repeated=\"2\"/>" + OSzam("3")),
        "Kis" NB "Anna 3\n", ""},
-      {"APercentageIsItsValue", anna + Szam("B1", "0.85", "1"),
-       oAnna + "<table:table-cell office:value-type=\"percentage\" office:value=\"0.85\"><text:p>85%"
-               "</text:p></table:table-cell>",
-       "Kis" NB "Anna 0.85\n", "", {}, {}, true},
-      {"APercentageOfACustomFormatOrShownWithItsSign", anna + Szam("B1", "0.5", "4"),
-       oAnna + OSzam("0.5", "50%"), "Kis" NB "Anna 0.5\n", "", {}, {}, true},
-      {"ADateIsNoScore", anna + Szam("B1", "46377", "2"),
+      {"APercentageIsItsValue",
+       anna + Szam("B1", "0.85", "1"),
+       oAnna +
+           "<table:table-cell office:value-type=\"percentage\" office:value=\"0.85\"><text:p>85%"
+           "</text:p></table:table-cell>",
+       "Kis" NB "Anna 0.85\n",
+       "",
+       {},
+       {},
+       true},
+      {"APercentageOfACustomFormatOrShownWithItsSign",
+       anna + Szam("B1", "0.5", "4"),
+       oAnna + OSzam("0.5", "50%"),
+       "Kis" NB "Anna 0.5\n",
+       "",
+       {},
+       {},
+       true},
+      {"ADateIsNoScore",
+       anna + Szam("B1", "46377", "2"),
        oAnna + "<table:table-cell office:value-type=\"date\" office:date-value=\"2026-12-21\">"
                "<text:p>2026.12.21.</text:p></table:table-cell>",
-       "", "1. sor, B1 cella: datum vagy idopont, nem pontszam\n", {},
+       "",
+       "1. sor, B1 cella: datum vagy idopont, nem pontszam\n",
+       {},
        "1. sor, B1 cella (\"2026.12.21.\"): datum vagy idopont, nem pontszam\n"},
       {"ACustomDateFormatIsADate", anna + Szam("B1", "46377", "3"), "", "",
        "1. sor, B1 cella: datum vagy idopont, nem pontszam\n"},
       {"ADInQuotesIsNoDate", anna + Szam("B1", "7", "6"), "", "Kis" NB "Anna 7\n", ""},
-      {"ATimeIsNoScore", anna + "<c r=\"B1\" t=\"d\"><v>2026-12-21T10:00:00</v></c>",
+      {"ATimeIsNoScore",
+       anna + "<c r=\"B1\" t=\"d\"><v>2026-12-21T10:00:00</v></c>",
        oAnna + "<table:table-cell office:value-type=\"time\" office:time-value=\"PT10H\"><text:p>"
                "10:00</text:p></table:table-cell>",
-       "", "1. sor, B1 cella: datum vagy idopont, nem pontszam\n", {},
+       "",
+       "1. sor, B1 cella: datum vagy idopont, nem pontszam\n",
+       {},
        "1. sor, B1 cella (\"10:00\"): datum vagy idopont, nem pontszam\n"},
-      {"ABooleanIsNoScore", anna + "<c r=\"B1\" t=\"b\"><v>1</v></c>",
+      {"ABooleanIsNoScore",
+       anna + "<c r=\"B1\" t=\"b\"><v>1</v></c>",
        oAnna + "<table:table-cell office:value-type=\"boolean\" office:boolean-value=\"true\">"
                "<text:p>IGAZ</text:p></table:table-cell>",
-       "", "1. sor, B1 cella: logikai ertek (IGAZ vagy HAMIS), nem pontszam\n", {},
+       "",
+       "1. sor, B1 cella: logikai ertek (IGAZ vagy HAMIS), nem pontszam\n",
+       {},
        "1. sor, B1 cella (\"IGAZ\"): logikai ertek (IGAZ vagy HAMIS), nem pontszam\n"},
       {"AnErrorIsNoScore", anna + "<c r=\"B1\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c>",
        oAnna + "<table:table-cell table:formula=\"of:=1/0\" office:value-type=\"float\" "
@@ -419,28 +441,35 @@ std::vector<CellaEset> CellaEsetek() {
        "", "1. sor, B1 cella (\"nem indult\"): szoveg, nem szam\n"},
       {"RichTextRunsAreJoinedAndThePhoneticGuideLeftOut",
        "<c r=\"A1\" t=\"inlineStr\"><is><r><t>Kis </t></r><r><rPr><b/></rPr><t>Anna</t></r>"
-       "<rPh><t>KISU</t></rPh></is></c>" + Szam("B1", "1"),
+       "<rPh><t>KISU</t></rPh></is></c>" +
+           Szam("B1", "1"),
        "<table:table-cell office:value-type=\"string\"><text:p>Kis <text:span>Anna</text:span>"
        "</text:p><office:annotation><text:p>megjegyzes</text:p></office:annotation>"
-       "</table:table-cell>" + OSzam("1"),
+       "</table:table-cell>" +
+           OSzam("1"),
        "Kis" NB "Anna 1\n", ""},
-      {"LinesAndSpacesOfANameBecomeOneWord",
-       Inline("A1", "  Szabó\nTünde  ") + Szam("B1", "1"),
+      {"LinesAndSpacesOfANameBecomeOneWord", Inline("A1", "  Szabó\nTünde  ") + Szam("B1", "1"),
        "<table:table-cell office:value-type=\"string\"><text:p>Szabó</text:p><text:p>Tünde"
-       "<text:s text:c=\"3\"/>B.</text:p></table:table-cell>" + OSzam("1"),
+       "<text:s text:c=\"3\"/>B.</text:p></table:table-cell>" +
+           OSzam("1"),
        "Szab\xC3\xB3" NB "T\xC3\xBCnde 1\n", "", "Szab\xC3\xB3" NB "T\xC3\xBCnde" NB "B. 1\n"},
-      {"ExcelsEscapesAreTheirCharacters", Inline("A1", "Kis_x0020_Anna_x005F_x0041_") + Szam("B1", "1"),
-       "", "Kis" NB "Anna_x0041_ 1\n", ""},
-      {"ANumberNameAsShown", Szam("A1", "2") + Szam("B1", "5"),
-       OSzam("2") + OSzam("5"), "2 5\n", ""},
+      {"ExcelsEscapesAreTheirCharacters",
+       Inline("A1", "Kis_x0020_Anna_x005F_x0041_") + Szam("B1", "1"), "",
+       "Kis" NB "Anna_x0041_ 1\n", ""},
+      {"ANumberNameAsShown", Szam("A1", "2") + Szam("B1", "5"), OSzam("2") + OSzam("5"), "2 5\n",
+       ""},
       {"ANumberNameWhoseDisplayIsNotInTheFile", Szam("A1", "2.5") + Szam("B1", "5"), "", "",
        "1. sor, A1 cella (\"2.5\"): a nev szam, amelynek a megjelenese nem all a fajlban (irja be "
        "szovegkent)\n"},
       {"ANameAloneIsWrittenAlone", anna, oAnna, "Kis" NB "Anna\n", ""},
       {"OutOfSinglePrecisionRange", anna + Szam("B1", "1E+39"), oAnna + OSzam("1E+39"), "",
        "1. sor, B1 cella (\"1E+39\"): kivul esik az egyszeres pontossag tartomanyan\n"},
-      {"AValueNotInTheReportsGrammar", anna + Szam("B1", "INF"), oAnna + OSzam("inf"), "",
-       "1. sor, B1 cella (\"INF\"): a cella erteke nem olvashato szam\n", {},
+      {"AValueNotInTheReportsGrammar",
+       anna + Szam("B1", "INF"),
+       oAnna + OSzam("inf"),
+       "",
+       "1. sor, B1 cella (\"INF\"): a cella erteke nem olvashato szam\n",
+       {},
        "1. sor, B1 cella (\"inf\"): a cella erteke nem olvashato szam\n"},
       {"AnUnknownCellType", anna + "<c r=\"B1\" t=\"x\"><v>1</v></c>", "", "",
        "1. sor, B1 cella (\"x\"): ismeretlen cellatipus\n"},
@@ -525,8 +554,9 @@ TEST(MunkafuzetErtekek, EveryStoredValueIsReadAsStrtofReadsIt) {
 TEST(MunkafuzetSorok, RowsAndCellsMustStandInOrder) {
   EXPECT_EQ(Elokeszit(XlsxLap("<row r=\"2\"></row><row r=\"1\"></row>")).m.hiba,
             "xl/worksheets/sheet1.xml, 1. sor: a sorok nincsenek sorrendben");
-  EXPECT_EQ(Elokeszit(XlsxLap("<row r=\"1\">" + Szam("B1", "1") + Szam("A1", "2") + "</row>")).m.hiba,
-            "xl/worksheets/sheet1.xml, 1. sor: a cellak nincsenek sorrendben");
+  EXPECT_EQ(
+      Elokeszit(XlsxLap("<row r=\"1\">" + Szam("B1", "1") + Szam("A1", "2") + "</row>")).m.hiba,
+      "xl/worksheets/sheet1.xml, 1. sor: a cellak nincsenek sorrendben");
   // Without references, each row and cell is the one after the last.
   const Eredmeny e = Elokeszit(
       XlsxLap("<row><c t=\"inlineStr\"><is><t>A</t></is></c><c><v>1</v></c></row>"
@@ -547,11 +577,11 @@ TEST(MunkafuzetSorok, HiddenRowsAndColumnsAreReadAndCounted) {
   EXPECT_EQ(e.rejtettSorok, 1u);
   EXPECT_EQ(e.rejtettCellak, 2u);
 
-  const Eredmeny o = Elokeszit(
-      OdsLap("<table:table-column/><table:table-column table:visibility=\"collapse\"/>" +
-             OSor(OSzoveg("A") + OSzam("1")) +
-             OSor(OSzoveg("B") + OSzam("2"), " table:visibility=\"collapse\"")),
-      {}, false);
+  const Eredmeny o =
+      Elokeszit(OdsLap("<table:table-column/><table:table-column table:visibility=\"collapse\"/>" +
+                       OSor(OSzoveg("A") + OSzam("1")) +
+                       OSor(OSzoveg("B") + OSzam("2"), " table:visibility=\"collapse\"")),
+                {}, false);
   EXPECT_EQ(o.ki, "A 1\nB 2\n");
   EXPECT_EQ(o.rejtettSorok, 1u);
   EXPECT_EQ(o.rejtettCellak, 2u);
@@ -560,9 +590,9 @@ TEST(MunkafuzetSorok, HiddenRowsAndColumnsAreReadAndCounted) {
 TEST(MunkafuzetSorok, OdsRunsOfCellsAndRowsAreExpandedAndEmptyRunsSkipped) {
   const Eredmeny e = Elokeszit(
       OdsLap(OSor(OSzoveg("Anna") +
-                  "<table:table-cell office:value-type=\"float\" office:value=\"2\" "
-                  "table:number-columns-repeated=\"3\"><text:p>2</text:p></table:table-cell>"
-                  "<table:table-cell table:number-columns-repeated=\"16380\"/>",
+                      "<table:table-cell office:value-type=\"float\" office:value=\"2\" "
+                      "table:number-columns-repeated=\"3\"><text:p>2</text:p></table:table-cell>"
+                      "<table:table-cell table:number-columns-repeated=\"16380\"/>",
                   " table:number-rows-repeated=\"2\"") +
              "<table:table-row table:number-rows-repeated=\"1048570\"><table:table-cell "
              "table:number-columns-repeated=\"16384\"/></table:table-row>" +
@@ -581,16 +611,22 @@ TEST(MunkafuzetSorok, OdsRunsOfCellsAndRowsAreExpandedAndEmptyRunsSkipped) {
 
 TEST(MunkafuzetLapok, TheFirstSheetOrTheOneNamedOrNumbered) {
   Xlsx x;
-  x.lapok = {{"Selejtezo", "<row r=\"1\">" + Inline("A1", "A") + Szam("B1", "1") + "</row>", "", ""},
-             {"2", "<row r=\"1\">" + Inline("A1", "B") + Szam("B1", "2") + "</row>", "", ""},
-             {"Dontő", "<row r=\"1\">" + Inline("A1", "C") + Szam("B1", "3") + "</row>", "",
-              "hidden"}};
+  x.lapok = {
+      {"Selejtezo", "<row r=\"1\">" + Inline("A1", "A") + Szam("B1", "1") + "</row>", "", ""},
+      {"2", "<row r=\"1\">" + Inline("A1", "B") + Szam("B1", "2") + "</row>", "", ""},
+      {"Dontő", "<row r=\"1\">" + Inline("A1", "C") + Szam("B1", "3") + "</row>", "", "hidden"}};
   Ods o;
-  o.stilusok = "<style:style style:name=\"ta2\" style:family=\"table\"><style:table-properties "
-               "table:display=\"false\"/></style:style>";
+  o.stilusok =
+      "<style:style style:name=\"ta2\" style:family=\"table\"><style:table-properties "
+      "table:display=\"false\"/></style:style>";
   for (const Xlsx::Lap& l : x.lapok) {
-    o.lapok.push_back({l.nev, OSor(OSzoveg(l.nev == "Selejtezo" ? "A" : l.nev == "2" ? "B" : "C") +
-                                   OSzam(l.nev == "Selejtezo" ? "1" : l.nev == "2" ? "2" : "3")),
+    o.lapok.push_back({l.nev,
+                       OSor(OSzoveg(l.nev == "Selejtezo" ? "A"
+                                    : l.nev == "2"       ? "B"
+                                                         : "C") +
+                            OSzam(l.nev == "Selejtezo" ? "1"
+                                  : l.nev == "2"       ? "2"
+                                                       : "3")),
                        l.allapot.empty() ? "" : "ta2"});
   }
   for (const std::string& f : {x.Fajl(), o.Fajl()}) {
@@ -617,7 +653,8 @@ TEST(MunkafuzetLapok, ANumberThatNamesOneSheetAndNumbersAnotherIsAsked) {
              {"B", "", "", ""},
              {"C", "<row r=\"1\">" + Inline("A1", "C") + Szam("B1", "3") + "</row>", "", ""}};
   Ods o;
-  for (const Xlsx::Lap& l : x.lapok) o.lapok.push_back({l.nev, OSor(OSzoveg("X") + OSzam("1")), ""});
+  for (const Xlsx::Lap& l : x.lapok)
+    o.lapok.push_back({l.nev, OSor(OSzoveg("X") + OSzam("1")), ""});
   for (const std::string& f : {x.Fajl(), o.Fajl()}) {
     const Eredmeny e = Elokeszit(f, "3", false);
     EXPECT_EQ(e.m.hiba,
@@ -646,19 +683,27 @@ struct FejlecEset {
   const char* nev;
   std::string elsoSor;  // the .xlsx cells of the first row; the second is "Kis Anna 5"
   std::optional<bool> megadva;
-  std::size_t fejlec;   // the header's row, 0 for none
-  std::string elsoKi;   // what the first row is written as, when it is a competitor
+  std::size_t fejlec;  // the header's row, 0 for none
+  std::string elsoKi;  // what the first row is written as, when it is a competitor
   std::string hiba;
 };
 
 std::vector<FejlecEset> FejlecEsetek() {
   const std::string cim = Inline("A1", "Név");
   return {
-      {"TextScoresAreTitles", Inline("A1", "Versenyzők") + Inline("B1", "1. forduló"), {}, 1, "", ""},
+      {"TextScoresAreTitles",
+       Inline("A1", "Versenyzők") + Inline("B1", "1. forduló"),
+       {},
+       1,
+       "",
+       ""},
       {"DatesAreTitles", Inline("A1", "Csapat") + Szam("B1", "46377", "2"), {}, 1, "", ""},
       {"NumbersOneToNUnderATitle", cim + Szam("B1", "1") + Szam("C1", "2"), {}, 1, "", ""},
-      {"NumbersOneToNWithoutATitleAreAsked", Inline("A1", "Kozep") + Szam("B1", "1") + Szam("C1", "2"),
-       {}, 0, "",
+      {"NumbersOneToNWithoutATitleAreAsked",
+       Inline("A1", "Kozep") + Szam("B1", "1") + Szam("C1", "2"),
+       {},
+       0,
+       "",
        "a(z) 1. sor fejlec is lehet, versenyzo is (\"Kozep\" es szamok); valasszon: --fejlec vagy "
        "--nincs-fejlec"},
       {"TheOptionDecides", Inline("A1", "Kozep") + Szam("B1", "1") + Szam("C1", "2"), true, 1, "",
@@ -666,7 +711,11 @@ std::vector<FejlecEset> FejlecEsetek() {
       {"TheOptionDecidesTheOtherWay", Inline("A1", "Kozep") + Szam("B1", "1") + Szam("C1", "2"),
        false, 0, "Kozep 1 2\n", ""},
       {"ASingleOneIsAScore", Inline("A1", "Kozep") + Szam("B1", "1"), {}, 0, "Kozep 1\n", ""},
-      {"ACompetitorFirst", Inline("A1", "Kis Bela") + Szam("B1", "4"), {}, 0, "Kis" NB "Bela 4\n",
+      {"ACompetitorFirst",
+       Inline("A1", "Kis Bela") + Szam("B1", "4"),
+       {},
+       0,
+       "Kis" NB "Bela 4\n",
        ""},
       {"ATitleAlone", cim, {}, 1, "", ""},
       {"ANameAlone", Inline("A1", "Kis Bela"), {}, 0, "Kis" NB "Bela\n", ""},

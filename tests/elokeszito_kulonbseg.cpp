@@ -56,18 +56,26 @@ Eredmeny Elokeszit(const std::string& nyers) {
 }
 
 // The workbook shapes, after the export shapes.
-constexpr const char* kMunkafuzetFormak[] = {"xlsx, shared strings", "xlsx, inline strings",
-                                             "ods"};
+constexpr const char* kMunkafuzetFormak[] = {"xlsx, shared strings", "xlsx, inline strings", "ods"};
 
 std::string XmlSzoveg(const std::string& s) {
   std::string k;
   for (char c : s) {
     switch (c) {
-      case '&': k += "&amp;"; break;
-      case '<': k += "&lt;"; break;
-      case '>': k += "&gt;"; break;
-      case '"': k += "&quot;"; break;
-      default: k += c;
+      case '&':
+        k += "&amp;";
+        break;
+      case '<':
+        k += "&lt;";
+        break;
+      case '>':
+        k += "&gt;";
+        break;
+      case '"':
+        k += "&quot;";
+        break;
+      default:
+        k += c;
     }
   }
   return k;
@@ -83,7 +91,7 @@ bool EgeszSzam(const std::string& s) {
 // Hungarian display, and runs of like cells and of empty rows are written once with a count.
 std::string MunkafuzetIr(const Tabla& t, std::size_t forma, std::uint64_t mag) {
   std::uint64_t g = mag * 6364136223846793005ull + 1442695040888963407ull;
-  const auto veletlen = [&] { return (g = g * 6364136223846793005ull + 1)>> 33; };
+  const auto veletlen = [&] { return (g = g * 6364136223846793005ull + 1) >> 33; };
   std::vector<std::vector<std::string>> sorok;
   if (!t.fejlec.empty()) sorok.push_back(t.fejlec);
   for (const TablaSor& r : t.sorok) {
@@ -107,7 +115,8 @@ std::string MunkafuzetIr(const Tabla& t, std::size_t forma, std::uint64_t mag) {
           lap += "<c r=\"" + ref + "\"" + (j > 0 && veletlen() % 2 ? " s=\"1\"" : "") + "><v>" + c +
                  "</v></c>";
         } else if (forma == 0) {
-          lap += "<c r=\"" + ref + "\" t=\"s\"><v>" + std::to_string(x.megosztott.size()) + "</v></c>";
+          lap +=
+              "<c r=\"" + ref + "\" t=\"s\"><v>" + std::to_string(x.megosztott.size()) + "</v></c>";
           x.megosztott.push_back("<t xml:space=\"preserve\">" + XmlSzoveg(c) + "</t>");
         } else {
           lap += "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + XmlSzoveg(c) + "</t></is></c>";
@@ -154,8 +163,9 @@ std::string MunkafuzetIr(const Tabla& t, std::size_t forma, std::uint64_t mag) {
     }
     lap += "<table:table-cell table:number-columns-repeated=\"1000\"/></table:table-row>";
   }
-  lap += "<table:table-row table:number-rows-repeated=\"1048000\"><table:table-cell "
-         "table:number-columns-repeated=\"1024\"/></table:table-row>";
+  lap +=
+      "<table:table-row table:number-rows-repeated=\"1048000\"><table:table-cell "
+      "table:number-columns-repeated=\"1024\"/></table:table-row>";
   o.lapok = {{"Munka1", lap, ""}};
   return o.Fajl();
 }
@@ -244,8 +254,8 @@ int main(int argc, char** argv) {
     const Tabla t = gy.Kovetkezo(!munkafuzet && f.elvalaszto == ' ');
     const std::string szoveg =
         munkafuzet ? MunkafuzetIr(t, formaSzam - formak.size(), mag) : gy.Ir(t, f);
-    const Eredmeny e = munkafuzet ? MunkafuzetetElokeszit(szoveg)
-                                  : Elokeszit(Tablagyar::Kodol(szoveg, f.kodolas));
+    const Eredmeny e =
+        munkafuzet ? MunkafuzetetElokeszit(szoveg) : Elokeszit(Tablagyar::Kodol(szoveg, f.kodolas));
     const auto vart = Tablagyar::Vart(t);
     sorok += vart.size();
     if (e.hiba != FelismeresHiba::nincs || e.kihagyott > 0) ++formankent[program];

@@ -14,8 +14,9 @@ struct KapcsoloLeiras {
 
 inline constexpr KapcsoloLeiras kKapcsolok[] = {
     {"--elvalaszto", true},    {"--tizedesjel", true}, {"--fejlec", false},
-    {"--nincs-fejlec", false}, {"--kodolas", true},    {"--lap", true}, {"--alahuzas", false},
-    {"--felulir", false},      {"--help", false},      {"--version", false},
+    {"--nincs-fejlec", false}, {"--kodolas", true},    {"--lap", true},
+    {"--alahuzas", false},     {"--felulir", false},   {"--help", false},
+    {"--version", false},
 };
 
 // The option named nev, or null.

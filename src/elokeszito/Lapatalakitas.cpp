@@ -80,9 +80,8 @@ bool LapAtalakito::ElsoSor(const CellaSor& s) {
   Fejlecsor f = Fejlece(s);
   if (fejlecMegadva) f = *fejlecMegadva ? Fejlecsor::igen : Fejlecsor::nem;
   if (f == Fejlecsor::ketes) {
-    hiba = "a(z) " + std::to_string(s.sorszam) +
-           ". sor fejlec is lehet, versenyzo is (" + Idezet(s.cellak.front().ertek) +
-           " es szamok); valasszon: --fejlec vagy --nincs-fejlec";
+    hiba = "a(z) " + std::to_string(s.sorszam) + ". sor fejlec is lehet, versenyzo is (" +
+           Idezet(s.cellak.front().ertek) + " es szamok); valasszon: --fejlec vagy --nincs-fejlec";
     return false;
   }
   if (f == Fejlecsor::igen) fejlec = s.sorszam;

@@ -25,7 +25,7 @@ class LapAtalakito {
   // Once the sheet is read.
   Osszegzes Befejez();
 
-  std::size_t Fejlec() const { return fejlec; }  // the header's row, 0 when there is none
+  std::size_t Fejlec() const { return fejlec; }     // the header's row, 0 when there is none
   const std::string& Hiba() const { return hiba; }  // a first row that may be either
   bool Szazalek() const { return szazalek; }        // a percentage was read as its value
   std::size_t RejtettSorok() const { return rejtettSorok; }

@@ -1,5 +1,10 @@
 #include "Munkafuzet.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 #include "Szammezo.h"
 #include "Ures.h"
 #include "Zip.h"
@@ -12,6 +17,73 @@ constexpr std::string_view kOdsMime = "application/vnd.oasis.opendocument.spread
 // file keeps its workbook in, as the directory writes it (UTF-16LE).
 constexpr std::string_view kOsszetett = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 constexpr char16_t kTitkositott[] = u"EncryptedPackage";
+
+// A part inflated on a thread of its own while expat parses the pieces inflated before: on a
+// large sheet the two together take little more than the parse alone. The pieces go through a
+// short queue, so that memory stays a few of them, however large the part.
+class Futoszalag {
+ public:
+  // From the inflating thread: the next bytes; false once the parse has stopped.
+  static bool Tesz(void* ctx, std::string_view d) {
+    auto& s = *static_cast<Futoszalag*>(ctx);
+    s.tolt.append(d);
+    return s.tolt.size() < kDarab || s.Kiad();
+  }
+  // From the inflating thread, last: how the inflate ended.
+  void Vege(ZipHiba h) {
+    Kiad();
+    std::lock_guard<std::mutex> l(m);
+    hiba = h;
+    vege = true;
+    cv.notify_all();
+  }
+  // The next piece; false at the end.
+  bool Vesz(std::string& darab) {
+    std::unique_lock<std::mutex> l(m);
+    cv.wait(l, [&] { return !kesz.empty() || vege; });
+    if (kesz.empty()) return false;
+    ures.push_back(std::move(darab));
+    darab = std::move(kesz.front());
+    kesz.pop_front();
+    cv.notify_all();
+    return true;
+  }
+  // The parse has stopped: the inflate ends at its next piece.
+  void Leallit() {
+    std::lock_guard<std::mutex> l(m);
+    allj = true;
+    cv.notify_all();
+  }
+  ZipHiba Hiba() const { return hiba; }
+
+ private:
+  static constexpr std::size_t kDarab = 256 * 1024;
+  static constexpr std::size_t kElore = 4;  // pieces inflated ahead of the parse
+
+  bool Kiad() {
+    std::unique_lock<std::mutex> l(m);
+    if (!tolt.empty()) {
+      cv.wait(l, [&] { return kesz.size() < kElore || allj; });
+      kesz.push_back(std::move(tolt));
+      cv.notify_all();
+      tolt.clear();
+      if (!ures.empty()) {
+        tolt = std::move(ures.back());
+        tolt.clear();
+        ures.pop_back();
+      }
+    }
+    return !allj;
+  }
+
+  std::mutex m;
+  std::condition_variable cv;
+  std::deque<std::string> kesz;   // inflated, not yet parsed
+  std::vector<std::string> ures;  // parsed, their memory kept for the next
+  std::string tolt;               // being filled, by the inflating thread alone
+  bool vege = false, allj = false;
+  ZipHiba hiba = ZipHiba::nincs;
+};
 
 }  // namespace
 
@@ -26,8 +98,7 @@ std::string OsszetettDokumentum(std::string_view fajl) {
     nev += static_cast<char>(c);
     nev += '\0';
   }
-  if (fajl.find(nev) != std::string_view::npos)
-    return munkafuzet::kJelszavas;
+  if (fajl.find(nev) != std::string_view::npos) return munkafuzet::kJelszavas;
   return "regi Excel-munkafuzet (.xls) vagy mas Office-dokumentum: mentse .xlsx vagy .ods "
          "formatumban";
 }
@@ -73,7 +144,8 @@ Valasztas LapotValaszt(const std::vector<std::string>& nevek,
   for (std::size_t i = 0; i < nevek.size(); ++i) {
     if (nevek[i] == *lap && !nevvel) nevvel = i;
   }
-  if (!lap->empty() && lap->size() < 10 && lap->find_first_not_of("0123456789") == std::string::npos) {
+  if (!lap->empty() && lap->size() < 10 &&
+      lap->find_first_not_of("0123456789") == std::string::npos) {
     const std::size_t n = std::stoul(*lap);
     if (n >= 1 && n <= nevek.size()) szammal = n - 1;
   }
@@ -88,28 +160,25 @@ Valasztas LapotValaszt(const std::vector<std::string>& nevek,
     return v;
   }
   v.hiba = "nincs ilyen lap a munkafuzetben: " + *lap + " (a lapok:";
-  for (std::size_t i = 0; i < nevek.size(); ++i) v.hiba += (i == 0 ? " \"" : ", \"") + nevek[i] + "\"";
+  for (std::size_t i = 0; i < nevek.size(); ++i)
+    v.hiba += (i == 0 ? " \"" : ", \"") + nevek[i] + "\"";
   v.hiba += ")";
   return v;
 }
 
 std::string ReszOlvas(const Zip& zip, const ZipBejegyzes& e, XmlKezelo k) {
+  Futoszalag sz;
+  std::thread kibonto([&] {
+    bool megallt = false;
+    sz.Vege(zip.Kicsomagol(e, {&sz, &Futoszalag::Tesz}, megallt));
+  });
   XmlOlvaso x(k);
-  struct Etetes {
-    XmlOlvaso* x;
-    bool rossz = false;
-  } et{&x};
-  bool megallt = false;
-  const ZipHiba h = zip.Kicsomagol(e,
-                                   {&et,
-                                    [](void* c, std::string_view d) {
-                                      auto* t = static_cast<Etetes*>(c);
-                                      t->rossz = !t->x->Olvas(d, false);
-                                      return !t->rossz;
-                                    }},
-                                   megallt);
-  if (h != ZipHiba::nincs) return e.nev + ": " + Zip::Oka(h);
-  if (et.rossz || !x.Olvas({}, true)) return e.nev + ", " + x.Hiba();
+  bool rossz = false;
+  for (std::string darab; !rossz && sz.Vesz(darab);) rossz = !x.Olvas(darab, false);
+  if (rossz) sz.Leallit();
+  kibonto.join();
+  if (!rossz && sz.Hiba() != ZipHiba::nincs) return e.nev + ": " + Zip::Oka(sz.Hiba());
+  if (rossz || !x.Olvas({}, true)) return e.nev + ", " + x.Hiba();
   return "";
 }
 

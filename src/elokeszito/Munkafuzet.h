@@ -51,13 +51,13 @@ enum class MunkafuzetFajta { xlsx, ods };
 
 struct MunkafuzetOlvasas {
   MunkafuzetFajta fajta = MunkafuzetFajta::xlsx;
-  std::string lap;          // the sheet read
+  std::string lap;             // the sheet read
   std::size_t lapSorszam = 0;  // from 1
-  std::size_t lapok = 0;    // sheets in the workbook
+  std::size_t lapok = 0;       // sheets in the workbook
   bool rejtettLap = false;
-  bool megallt = false;     // the receiver stopped it
-  std::string hiba;         // why the workbook cannot be read; empty when it was
-  bool lapHiba = false;     // hiba is that no sheet is chosen, a message of its own
+  bool megallt = false;  // the receiver stopped it
+  std::string hiba;      // why the workbook cannot be read; empty when it was
+  bool lapHiba = false;  // hiba is that no sheet is chosen, a message of its own
 };
 
 // Whether the file is a zip, as a workbook is: it begins with a local header or, empty, with

@@ -139,7 +139,8 @@ class Tartalom {
     const std::string nev(Ertek(a.Ertek(kTabla, "name")));
     const std::size_t i = nevek.size();
     nevek.push_back(nev);
-    rejtettek.push_back(rejtettStilusok.count(std::string(Ertek(a.Ertek(kTabla, "style-name")))) > 0);
+    rejtettek.push_back(rejtettStilusok.count(std::string(Ertek(a.Ertek(kTabla, "style-name")))) >
+                        0);
     // Chosen as the sheet it is by its name or its number; were both to name different sheets,
     // the choice is refused once all are known, whichever was read.
     bool ez = !keresett ? i == 0 : nev == *keresett;
@@ -213,7 +214,8 @@ class Tartalom {
       f = CellaFajta::ismeretlen;
       e = tipus;
     }
-    if (elso + cellaIsmetles - 1 > kMaxOszlop) return Hiba("tobb oszlop, mint amennyi egy lapon lehet");
+    if (elso + cellaIsmetles - 1 > kMaxOszlop)
+      return Hiba("tobb oszlop, mint amennyi egy lapon lehet");
     for (std::size_t i = 0; i < cellaIsmetles; ++i) {
       nyersek.push_back({f, static_cast<std::uint32_t>(elso + i), tar.size(), e.size(),
                          tar.size() + e.size(), m.size()});

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Munkafuzet.h"
 #include "Kodolas.h"
+#include "Munkafuzet.h"
 
 namespace munkafuzet {
 namespace {
@@ -29,7 +29,8 @@ constexpr std::string_view kMunkafuzetTipusok[] = {
     "application/vnd.openxmlformats-officedocument.spreadsheetml.template.main+xml",
     "application/vnd.ms-excel.template.macroEnabled.main+xml",
 };
-constexpr std::string_view kBinarisTipus = "application/vnd.ms-excel.sheet.binary.macroEnabled.main";
+constexpr std::string_view kBinarisTipus =
+    "application/vnd.ms-excel.sheet.binary.macroEnabled.main";
 
 // The built-in number formats that show a date or a time, and those that show a percentage.
 bool BeepitettDatum(unsigned id) {
@@ -91,7 +92,8 @@ std::uint32_t Oszlop(const char* r) {
   if (r == nullptr) return 0;
   std::uint32_t o = 0;
   std::size_t i = 0;
-  for (; r[i] >= 'A' && r[i] <= 'Z' && i < 3; ++i) o = o * 26 + static_cast<std::uint32_t>(r[i] - 'A' + 1);
+  for (; r[i] >= 'A' && r[i] <= 'Z' && i < 3; ++i)
+    o = o * 26 + static_cast<std::uint32_t>(r[i] - 'A' + 1);
   if (i == 0 || r[i] < '0' || r[i] > '9') return 0;
   return o;
 }
@@ -126,7 +128,8 @@ void Visszafejt(std::string_view s, std::string& ide) {
 // A part's path in the zip from a relation's target: relative to the part's own folder, or
 // from the root when it begins with /.
 std::string Utvonal(std::string_view mappa, std::string_view cel) {
-  std::string u = cel.starts_with('/') ? std::string(cel.substr(1)) : std::string(mappa) + std::string(cel);
+  std::string u =
+      cel.starts_with('/') ? std::string(cel.substr(1)) : std::string(mappa) + std::string(cel);
   std::vector<std::string> reszek;
   std::size_t i = 0;
   while (i <= u.size()) {
@@ -427,7 +430,8 @@ class Munkalap {
 
   static bool Egesz(std::string_view e) {
     if (e.starts_with('-')) e.remove_prefix(1);
-    return !e.empty() && e.size() <= 11 && e.find_first_not_of("0123456789") == std::string_view::npos;
+    return !e.empty() && e.size() <= 11 &&
+           e.find_first_not_of("0123456789") == std::string_view::npos;
   }
 
   void Sort() {
@@ -438,7 +442,8 @@ class Munkalap {
       c.oszlop = x.oszlop;
       c.ertek = std::string_view(tar).substr(x.eleje, x.hossz);
       if (x.mutatott) c.mutatott = c.ertek;
-      for (const auto& [tol, ig] : rejtettOszlopok) c.rejtettOszlop = c.rejtettOszlop || (x.oszlop >= tol && x.oszlop <= ig);
+      for (const auto& [tol, ig] : rejtettOszlopok)
+        c.rejtettOszlop = c.rejtettOszlop || (x.oszlop >= tol && x.oszlop <= ig);
       sor.cellak.push_back(c);
     }
     if (!ide.fogad(ide.ctx, sor)) {

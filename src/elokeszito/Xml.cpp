@@ -21,9 +21,18 @@ XmlNev Nev(const char* s) {
 }  // namespace
 
 const char* XmlAttributumok::Ertek(std::string_view ter, std::string_view helyi) const {
+  // Whether the NUL-terminated s begins with r: a mismatch, the NUL among them, ends it early.
+  const auto kezdodik = [](const char*& s, std::string_view r) {
+    for (char c : r) {
+      if (*s++ != c) return false;
+    }
+    return true;
+  };
   for (const char** i = a; *i != nullptr; i += 2) {
-    const XmlNev n = Nev(i[0]);
-    if (n.helyi == helyi && n.ter == ter) return i[1];
+    const char* s = *i;
+    if ((ter.empty() || (kezdodik(s, ter) && *s++ == kElvalaszto)) && kezdodik(s, helyi) &&
+        *s == '\0')
+      return i[1];
   }
   return nullptr;
 }
@@ -52,8 +61,9 @@ XmlOlvaso::XmlOlvaso(XmlKezelo kezelo) : k(kezelo) {
   });
   XML_SetStartDoctypeDeclHandler(
       x, [](void* u, const XML_Char*, const XML_Char*, const XML_Char*, int) {
-        static_cast<XmlOlvaso*>(u)->Megallit("dokumentumtipus-deklaracio (DOCTYPE), amely nem "
-                                              "allhat munkafuzetben");
+        static_cast<XmlOlvaso*>(u)->Megallit(
+            "dokumentumtipus-deklaracio (DOCTYPE), amely nem "
+            "allhat munkafuzetben");
       });
 }
 

@@ -15,7 +15,8 @@ struct XmlNev {
   bool Is(std::string_view t, std::string_view h) const { return helyi == h && ter == t; }
 };
 
-// The element's attributes, as expat gives them: name, value, name, value, ..., null.
+// The element's attributes, as expat gives them: name, value, name, value, ..., null. A name is
+// compared where it stands, without measuring it first: most elements have several.
 struct XmlAttributumok {
   const char** a;
   // The value of the attribute of that namespace ("" for none) and local name, or null.

@@ -41,7 +41,8 @@ ZipHiba Zip::Megnyit(std::string_view fajl) {
     }
   }
   // A file that begins as a zip but has no end record was cut short.
-  if (vege == std::string_view::npos) return f.starts_with("PK") ? ZipHiba::csonka : ZipHiba::nemZip;
+  if (vege == std::string_view::npos)
+    return f.starts_with("PK") ? ZipHiba::csonka : ZipHiba::nemZip;
   if (vege >= 20 && Jel(f, vege - 20, 6, 7)) return ZipHiba::zip64;
   const std::uint32_t lemez = Le16(f, vege + 4), kezdoLemez = Le16(f, vege + 6);
   const std::uint32_t itt = Le16(f, vege + 8), osszes = Le16(f, vege + 10);
@@ -163,14 +164,13 @@ ZipHiba Zip::KicsomagolMind(const ZipBejegyzes& e, std::string& ide) const {
   ide.clear();
   ide.reserve(e.meret);
   bool megallt = false;
-  return Kicsomagol(
-      e,
-      {&ide,
-       [](void* c, std::string_view d) {
-         static_cast<std::string*>(c)->append(d);
-         return true;
-       }},
-      megallt);
+  return Kicsomagol(e,
+                    {&ide,
+                     [](void* c, std::string_view d) {
+                       static_cast<std::string*>(c)->append(d);
+                       return true;
+                     }},
+                    megallt);
 }
 
 const char* Zip::Oka(ZipHiba h) {

@@ -326,8 +326,9 @@ int MunkafuzetbolElokeszit(const Parancssor& p, std::string_view nyers,
                       : p.b.kodolas    ? "--kodolas"
                                        : nullptr;
       k != nullptr) {
-    return Hasznalatlal(std::string("a(z) ") + k +
-                        " kapcsolo munkafuzetre nem vonatkozik: a cellak tipusa megmondja, mi szam");
+    return Hasznalatlal(
+        std::string("a(z) ") + k +
+        " kapcsolo munkafuzetre nem vonatkozik: a cellak tipusa megmondja, mi szam");
   }
   std::string sorok;
   std::vector<std::string> uzenetek;
@@ -358,8 +359,7 @@ int MunkafuzetbolElokeszit(const Parancssor& p, std::string_view nyers,
   if (lap.RejtettSorok() != 0)
     Uzen("rejtett sorok is beolvasva: " + std::to_string(lap.RejtettSorok()) + " sor");
   if (lap.RejtettCellak() != 0)
-    Uzen("rejtett oszlopok cellai is beolvasva: " + std::to_string(lap.RejtettCellak()) +
-         " cella");
+    Uzen("rejtett oszlopok cellai is beolvasva: " + std::to_string(lap.RejtettCellak()) + " cella");
   for (const std::string& u : uzenetek) Uzen(u);
   return Celba(p, ki, forras, [&](Iro iro) {
     Osszegzes r = o;

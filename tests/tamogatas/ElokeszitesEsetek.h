@@ -348,15 +348,17 @@ inline std::vector<ElokeszitesEset> ElokeszitesEsetek() {
                       .hiba = "csak fejlec van a fajlban (1. sor), versenyzo nincs\n",
                       .statusz = 1},
       ElokeszitesEset{.nev = "BinaryFile",
-                      .nyers = "\x7F" "ELF\x02\x01\x01\0"s,
+                      .nyers = "\x7F"
+                               "ELF\x02\x01\x01\0"s,
                       .hiba = "binaris fajl: NUL bajt a fajl 8. bajtjan (bajtsorrend-jel "
                               "nelkuli UTF-16 fajlhoz: --kodolas=utf-16le vagy utf-16be)\n",
                       .statusz = 1},
       // A workbook is no export to guess the encoding of: one cut short is said to be so.
-      ElokeszitesEset{.nev = "WorkbookCutShort",
-                      .nyers = "PK\x03\x04\x14\0\0\0"s,
-                      .hiba = "nem olvashato munkafuzet: export.csv (csonka vagy serult zip fajl)\n",
-                      .statusz = 1},
+      ElokeszitesEset{
+          .nev = "WorkbookCutShort",
+          .nyers = "PK\x03\x04\x14\0\0\0"s,
+          .hiba = "nem olvashato munkafuzet: export.csv (csonka vagy serult zip fajl)\n",
+          .statusz = 1},
       ElokeszitesEset{.nev = "EncodingCannotBeTold",
                       .nyers = "Anna 5\nB\x81la 6\n",
                       .hiba = "a kodolas nem allapithato meg: a fajl 9. bajtjan levo bajt sem "
@@ -564,8 +566,8 @@ inline std::vector<ExportFixtura> ExportFixturak() {
     for (const char* forma :
          {"lo-hu-pontosvesszo.csv", "lo-hu-idezett.csv", "lo-hu-tab-unicode.txt",
           "lo-hu-windows1250.csv", "lo-hu-vesszo.csv", "lo-en-vesszo.csv", "lo-en-tab.txt",
-          "gnumeric-alap.csv", "gnumeric-hu.csv", "gnumeric-tab-windows.txt",
-          "gnumeric-utf16.csv", "lo.xlsx", "lo.ods", "gnumeric.xlsx", "gnumeric.ods"}) {
+          "gnumeric-alap.csv", "gnumeric-hu.csv", "gnumeric-tab-windows.txt", "gnumeric-utf16.csv",
+          "lo.xlsx", "lo.ods", "gnumeric.xlsx", "gnumeric.ods"}) {
       const bool csoportVesszovel = std::string(forma) == "lo-en-vesszo.csv";
       f.push_back({std::string(lap) + "." + forma, lap,
                    csoportVesszovel ? (std::string(lap) == "eredmenyek" ? 6 : 1) : -1});
@@ -630,59 +632,78 @@ inline std::string JelentesSora(const std::string& nev, std::initializer_list<fl
 }
 
 inline std::vector<MunkafuzetFixtura> MunkafuzetFixturak() {
-  const std::string jelentes =
-      JelentesSora("Kov\xC3\xA1" "cs" NB "Anna", {5.5f, 6, 1}) + JelentesSora("Team" NB "2", {4, 0.1f}) +
-      JelentesSora("\xC3\x89rdi" NB "\xC3\x81gnes", {1234.5f, 8.25f, 0}) + JelentesSora("2", {3, 4}) +
-      JelentesSora("Rejtett" NB "Rudi", {1, 2}) + JelentesSora("\xC3\x96sszevont" NB "Olga", {7});
+  const std::string jelentes = JelentesSora(
+                                   "Kov\xC3\xA1"
+                                   "cs" NB "Anna",
+                                   {5.5f, 6, 1}) +
+                               JelentesSora("Team" NB "2", {4, 0.1f}) +
+                               JelentesSora("\xC3\x89rdi" NB "\xC3\x81gnes", {1234.5f, 8.25f, 0}) +
+                               JelentesSora("2", {3, 4}) +
+                               JelentesSora("Rejtett" NB "Rudi", {1, 2}) +
+                               JelentesSora("\xC3\x96sszevont" NB "Olga", {7});
   struct Program {
     const char* fajl;
-    const char* datum;       // what the date cell's message quotes
-    const char* hibaSor;     // the error cell's message
-    const char* logikai;     // what the boolean cell's message quotes
-    bool rejtettLap;         // whether the file keeps the third sheet hidden
+    const char* datum;    // what the date cell's message quotes
+    const char* hibaSor;  // the error cell's message
+    const char* logikai;  // what the boolean cell's message quotes
+    bool rejtettLap;      // whether the file keeps the third sheet hidden
   };
   const Program programok[] = {
-      {"verseny.lo.xlsx", "", "8. sor, B8 cella (\"#DIV/0!\"): hibaerteket ad a keplete\n", "", true},
+      {"verseny.lo.xlsx", "", "8. sor, B8 cella (\"#DIV/0!\"): hibaerteket ad a keplete\n", "",
+       true},
       {"verseny.lo.ods", " (\"2026.12.21.\")",
        "8. sor, B8 cella (\"#DIV/0!\"): hibaerteket ad a keplete\n", " (\"IGAZ\")", true},
       // Gnumeric's .xlsx keeps no sheet hidden.
-      {"verseny.gnumeric.xlsx", "", "8. sor, B8 cella (\"#DIV/0!\"): hibaerteket ad a keplete\n", "",
-       false},
+      {"verseny.gnumeric.xlsx", "", "8. sor, B8 cella (\"#DIV/0!\"): hibaerteket ad a keplete\n",
+       "", false},
       // Gnumeric's .ods keeps an error as the text its Hungarian locale shows, and a boolean in
       // English.
       {"verseny.gnumeric.ods", " (\"2026.12.21.\")",
-       "8. sor, B8 cella (\"#Z\xC3\x89R\xC3\x93OSZT\xC3\x93!\"): szoveg, nem szam\n", " (\"TRUE\")", true},
+       "8. sor, B8 cella (\"#Z\xC3\x89R\xC3\x93OSZT\xC3\x93!\"): szoveg, nem szam\n", " (\"TRUE\")",
+       true},
   };
   std::vector<MunkafuzetFixtura> v;
   for (const Program& p : programok) {
     const std::string fajta = std::string(p.fajl).ends_with(".xlsx")
                                   ? "munkafuzet: Office Open XML (.xlsx)\n"
                                   : "munkafuzet: OpenDocument (.ods)\n";
-    v.push_back({p.fajl, {},
-                 fajta + "lap: \"Eredm\xC3\xA9nyek\" (1. a 3 lap kozul)\nfejlec: 1. sor\n"
-                         "szazalekos cellak: a pontszam a cella erteke (85% = 0.85)\n"
-                         "rejtett sorok is beolvasva: 1 sor\n"
-                         "6. sor, B6 cella" + p.datum + ": datum vagy idopont, nem pontszam\n" +
-                     p.hibaSor + "9. sor, B9 cella" + p.logikai +
+    v.push_back({p.fajl,
+                 {},
+                 fajta +
+                     "lap: \"Eredm\xC3\xA9nyek\" (1. a 3 lap kozul)\nfejlec: 1. sor\n"
+                     "szazalekos cellak: a pontszam a cella erteke (85% = 0.85)\n"
+                     "rejtett sorok is beolvasva: 1 sor\n"
+                     "6. sor, B6 cella" +
+                     p.datum + ": datum vagy idopont, nem pontszam\n" + p.hibaSor +
+                     "9. sor, B9 cella" + p.logikai +
                      ": logikai ertek (IGAZ vagy HAMIS), nem pontszam\n"
                      "10. sor, B10 cella (\"nem indult\"): szoveg, nem szam\n"
                      "kesz: 6 versenyzo kiirva ide: adat.txt, 4 sor kihagyva\n",
-                 jelentes, 1});
-    v.push_back({p.fajl, {"--lap=2"},
-                 fajta + "lap: \"D\xC3\xB6nt\xC5\x91\" (2. a 3 lap kozul) (megadva)\nfejlec: 1. sor\n"
-                         "kesz: 2 versenyzo kiirva ide: adat.txt\n",
-                 JelentesSora("Kov\xC3\xA1" "cs" NB "Anna", {9}) +
+                 jelentes,
+                 1});
+    v.push_back({p.fajl,
+                 {"--lap=2"},
+                 fajta +
+                     "lap: \"D\xC3\xB6nt\xC5\x91\" (2. a 3 lap kozul) (megadva)\nfejlec: 1. sor\n"
+                     "kesz: 2 versenyzo kiirva ide: adat.txt\n",
+                 JelentesSora("Kov\xC3\xA1"
+                              "cs" NB "Anna",
+                              {9}) +
                      JelentesSora("\xC3\x89rdi" NB "\xC3\x81gnes", {9.5f}),
                  0});
-    v.push_back({p.fajl, {"--lap=Titkos"},
+    v.push_back({p.fajl,
+                 {"--lap=Titkos"},
                  fajta + "lap: \"Titkos\" (3. a 3 lap kozul" +
                      (p.rejtettLap ? "; a munkafuzetben rejtett" : "") +
                      ") (megadva)\nfejlec: nincs\nkesz: 1 versenyzo kiirva ide: adat.txt\n",
-                 JelentesSora("Titkos" NB "Tam\xC3\xA1s", {1.5f}), 0});
-    v.push_back({p.fajl, {"--lap=Dont"},
+                 JelentesSora("Titkos" NB "Tam\xC3\xA1s", {1.5f}),
+                 0});
+    v.push_back({p.fajl,
+                 {"--lap=Dont"},
                  "nincs ilyen lap a munkafuzetben: Dont (a lapok: \"Eredm\xC3\xA9nyek\", "
                  "\"D\xC3\xB6nt\xC5\x91\", \"Titkos\")\n",
-                 "", 1});
+                 "",
+                 1});
   }
   return v;
 }

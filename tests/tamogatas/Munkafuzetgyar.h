@@ -111,14 +111,18 @@ struct Xlsx {
     std::string tipusok =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types "
         "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-        "<Override PartName=\"/xl/workbook.xml\" ContentType=\"" + tartalomTipus + "\"/></Types>";
+        "<Override PartName=\"/xl/workbook.xml\" ContentType=\"" +
+        tartalomTipus + "\"/></Types>";
     std::string kapcsolatok =
         "<?xml version=\"1.0\"?><Relationships "
         "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"s\" Type=\"" + r + "/styles\" Target=\"styles.xml\"/>"
-        "<Relationship Id=\"m\" Type=\"" + r + "/sharedStrings\" Target=\"/xl/sharedStrings.xml\"/>";
-    std::string munkafuzet = "<?xml version=\"1.0\"?><workbook xmlns=\"" + fo + "\" xmlns:r=\"" +
-                             r + "\"><sheets>";
+        "<Relationship Id=\"s\" Type=\"" +
+        r +
+        "/styles\" Target=\"styles.xml\"/>"
+        "<Relationship Id=\"m\" Type=\"" +
+        r + "/sharedStrings\" Target=\"/xl/sharedStrings.xml\"/>";
+    std::string munkafuzet =
+        "<?xml version=\"1.0\"?><workbook xmlns=\"" + fo + "\" xmlns:r=\"" + r + "\"><sheets>";
     std::vector<ZipResz> z;
     for (std::size_t i = 0; i < lapok.size(); ++i) {
       const std::string n = std::to_string(i + 1);
@@ -133,14 +137,13 @@ struct Xlsx {
     }
     std::string szovegek = "<?xml version=\"1.0\"?><sst xmlns=\"" + fo + "\">";
     for (const std::string& s : megosztott) szovegek += "<si>" + s + "</si>";
-    z.insert(z.begin(),
-             {{"[Content_Types].xml", tipusok},
-              {"xl/workbook.xml", munkafuzet + "</sheets></workbook>"},
-              {"xl/_rels/workbook.xml.rels", kapcsolatok + "</Relationships>"},
-              {"xl/styles.xml", "<?xml version=\"1.0\"?><styleSheet xmlns=\"" + fo + "\"><numFmts>" +
-                                    szamformak + "</numFmts><cellXfs>" + cellaformak +
-                                    "</cellXfs></styleSheet>"},
-              {"xl/sharedStrings.xml", szovegek + "</sst>"}});
+    z.insert(z.begin(), {{"[Content_Types].xml", tipusok},
+                         {"xl/workbook.xml", munkafuzet + "</sheets></workbook>"},
+                         {"xl/_rels/workbook.xml.rels", kapcsolatok + "</Relationships>"},
+                         {"xl/styles.xml", "<?xml version=\"1.0\"?><styleSheet xmlns=\"" + fo +
+                                               "\"><numFmts>" + szamformak + "</numFmts><cellXfs>" +
+                                               cellaformak + "</cellXfs></styleSheet>"},
+                         {"xl/sharedStrings.xml", szovegek + "</sst>"}});
     return z;
   }
   std::string Fajl() const { return ZipIr(Reszek()); }
@@ -163,7 +166,9 @@ struct Ods {
         "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
         "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
         "xmlns:calcext=\"urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0\">"
-        "<office:automatic-styles>" + stilusok + "</office:automatic-styles>"
+        "<office:automatic-styles>" +
+        stilusok +
+        "</office:automatic-styles>"
         "<office:body><office:spreadsheet>";
     for (const Lap& l : lapok) {
       t += "<table:table table:name=\"" + l.nev + "\"" +
