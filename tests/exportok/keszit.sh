@@ -24,7 +24,7 @@ xlsx() {  # the sheet as an .xlsx, for Gnumeric to read as a user's workbook
     --convert-to xlsx --outdir "$profil" "$1.fods" >/dev/null 2>&1
 }
 munkafuzetek() {  # the sheet saved as workbooks, as each program saves one: .xlsx and .ods
-  for t in xlsx ods; do
+  for t in xlsx ods ${2:-}; do
     LANG=hu_HU.UTF-8 LC_ALL=hu_HU.UTF-8 soffice -env:UserInstallation="file://$profil/felhasznalo" \
       --headless --convert-to $t --outdir "$profil/lo" "$1.fods" >/dev/null 2>&1
     mv "$profil/lo/$1.$t" "$1.lo.$t"
@@ -50,6 +50,6 @@ for lap in eredmenyek csapatok; do
   gn $lap $lap.gnumeric-tab-windows.txt "separator=\"$(printf '\t')\" eol=windows quoting-mode=always"
   gn $lap $lap.gnumeric-utf16.csv 'separator=; charset=UTF-16 locale=hu_HU.UTF-8 format=preserve'
 done
-for lap in eredmenyek csapatok verseny; do
-  munkafuzetek $lap
-done
+munkafuzetek eredmenyek
+munkafuzetek csapatok
+munkafuzetek verseny xls  # and as the old binary .xls, which is refused

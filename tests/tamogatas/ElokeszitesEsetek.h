@@ -663,6 +663,12 @@ inline std::vector<MunkafuzetFixtura> MunkafuzetFixturak() {
        true},
   };
   std::vector<MunkafuzetFixtura> v;
+  v.push_back({"verseny.lo.xls",
+               {},
+               "regi Excel-munkafuzet (.xls) vagy mas Office-dokumentum: mentse .xlsx vagy .ods "
+               "formatumban\n",
+               "",
+               1});
   for (const Program& p : programok) {
     const std::string fajta = std::string(p.fajl).ends_with(".xlsx")
                                   ? "munkafuzet: Office Open XML (.xlsx)\n"
