@@ -424,7 +424,9 @@ bool NevOszlopCim(std::string_view mezo) {
   return std::find(std::begin(kCimek), std::end(kCimek), szo) != std::end(kCimek);
 }
 
-Felismeres Felismer(std::string_view nyers, const Beallitasok& b) {
+// Kept out of its caller: inlined into the command line's code, its row loops took a tenth more
+// instructions (9.40 against 8.58 thousand million on bench's export of 1,000,000 rows).
+[[gnu::noinline]] Felismeres Felismer(std::string_view nyers, const Beallitasok& b) {
   Felismeres f;
   f.kodolas = FelismerKodolas(nyers, b.kodolas);
   if (f.kodolas.hiba != KodolasHiba::nincs) {
