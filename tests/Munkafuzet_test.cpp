@@ -663,6 +663,30 @@ TEST(MunkafuzetLapok, ANumberThatNamesOneSheetAndNumbersAnotherIsAsked) {
   }
 }
 
+// An .xlsx merged area keeps its other cells empty; one with a value would be a score nobody
+// sees, and refuses the sheet. Its first cell is read as the name.
+TEST(MunkafuzetSorok, AValueHiddenUnderAMergedAreaRefusesTheSheet) {
+  Xlsx x;
+  const std::string sorok =
+      "<row r=\"1\">" + Inline("A1", "Kis Anna") + "<c r=\"B1\"/>" + Szam("C1", "5") + "</row>";
+  x.lapok = {{"Munka1",
+              sorok + "</sheetData><mergeCells><mergeCell ref=\"A1:B1\"/></mergeCells>"
+                      "<sheetData>",
+              "", ""}};
+  const Eredmeny jo = Elokeszit(x.Fajl(), {}, false);
+  EXPECT_EQ(jo.m.hiba, "");
+  EXPECT_EQ(jo.ki, "Kis" NB "Anna 5\n");
+  x.lapok[0].sorok = "<row r=\"1\">" + Inline("A1", "Kis Anna") + Szam("B1", "9") +
+                     Szam("C1", "5") +
+                     "</row></sheetData><mergeCells><mergeCell "
+                     "ref=\"A1:B1\"/></mergeCells><sheetData>";
+  EXPECT_EQ(
+      Elokeszit(x.Fajl(), {}, false).m.hiba,
+      "xl/worksheets/sheet1.xml, 1. sor: a(z) A1:B1 osszevont terulet egy nem elso cellajaban "
+      "ertek all, amelyet a tablazat nem mutat; bontsa fel az osszevonast, vagy torolje az "
+      "erteket");
+}
+
 TEST(MunkafuzetLapok, AChartSheetIsNoWorksheet) {
   Xlsx x;
   x.lapok = {{"Diagram", "", "", ""}};

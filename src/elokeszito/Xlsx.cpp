@@ -98,6 +98,31 @@ std::uint32_t Oszlop(const char* r) {
   return o;
 }
 
+// A cell reference's column and row (B3: 2, 3); zeros when r is none.
+struct Hivatkozas {
+  std::uint32_t oszlop = 0;
+  std::size_t sor = 0;
+};
+
+Hivatkozas Hely(const char* r) {
+  Hivatkozas h;
+  h.oszlop = Oszlop(r);
+  if (h.oszlop == 0) return h;
+  while (*r >= 'A' && *r <= 'Z') ++r;
+  h.sor = Szam(r, 0);
+  return h;
+}
+
+// A merged area: from its first cell to its last.
+struct Terulet {
+  Hivatkozas elso, utolso;
+  std::string ref;
+  bool Benne(Hivatkozas h) const {
+    return h.sor >= elso.sor && h.sor <= utolso.sor && h.oszlop >= elso.oszlop &&
+           h.oszlop <= utolso.oszlop && (h.sor != elso.sor || h.oszlop != elso.oszlop);
+  }
+};
+
 // Excel's escape of a character XML cannot hold, _xHHHH_ (_x005F_ for the underscore itself),
 // turned back into the character; one that would be a control other than a line break or a tab
 // is left as written.
@@ -335,6 +360,14 @@ class Munkalap {
       ertek.clear();
     } else if (h == "f") {
       vanKeplet = true;
+    } else if (h == "mergeCell") {
+      // After the cells, as the format has it: checked by a second pass, where there are any.
+      const std::string ref = a.Ertek("", "ref") == nullptr ? "" : a.Ertek("", "ref");
+      const std::size_t k = ref.find(':');
+      if (k != std::string::npos) {
+        const Terulet t{Hely(ref.substr(0, k).c_str()), Hely(ref.substr(k + 1).c_str()), ref};
+        if (t.elso.sor != 0 && t.utolso.sor != 0) osszevonasok.push_back(t);
+      }
     } else if (h == "v") {
       vanErtek = true;
       gyujt = true;
@@ -370,6 +403,7 @@ class Munkalap {
 
   std::string hiba;
   bool megallt = false;
+  std::vector<Terulet> osszevonasok;  // the merged areas, known once the sheet is read
 
  private:
   struct Nyers {
@@ -465,6 +499,35 @@ class Munkalap {
   int is = 0, rPh = 0;
 };
 
+// A merged area shows its first cell alone. Excel and LibreOffice save the others empty; one that
+// still holds something would be read as a score nobody sees, so it refuses the sheet.
+struct Osszevontak {
+  const std::vector<Terulet>& teruletek;
+  std::string hiba;
+  std::size_t sor = 0;
+  Hivatkozas cella;
+  void Kezdet(XmlNev n, XmlAttributumok a) {
+    if (!hiba.empty() || !FoTer(n.ter)) return;
+    if (n.helyi == "row") {
+      const std::size_t r = Szam(a.Ertek("", "r"), 0);
+      sor = r != 0 ? r : sor + 1;
+      cella = {0, sor};
+    } else if (n.helyi == "c") {
+      const Hivatkozas h = Hely(a.Ertek("", "r"));
+      cella = {h.oszlop != 0 ? h.oszlop : cella.oszlop + 1, sor};
+    } else if (n.helyi == "v" || n.helyi == "is" || n.helyi == "f") {
+      for (const Terulet& t : teruletek) {
+        if (t.Benne(cella))
+          hiba = "a(z) " + t.ref +
+                 " osszevont terulet egy nem elso cellajaban ertek all, amelyet "
+                 "a tablazat nem mutat; bontsa fel az osszevonast, vagy torolje az erteket";
+      }
+    }
+  }
+  void Veg(XmlNev) {}
+  void Szoveg(std::string_view) {}
+};
+
 template <class T>
 std::string Resz(const Zip& zip, const std::string& nev, T& kezelo, bool kotelezo) {
   const ZipBejegyzes* e = zip.Keres(nev);
@@ -540,6 +603,9 @@ MunkafuzetOlvasas OlvasXlsx(const Zip& zip, const std::optional<std::string>& la
   if (munkalap.megallt) {
     o.megallt = true;
     o.hiba.clear();
+  } else if (o.hiba.empty() && !munkalap.osszevonasok.empty()) {
+    Osszevontak ov{munkalap.osszevonasok, {}, 0, {}};
+    o.hiba = Resz(zip, lapResz->cel, ov, true);
   }
   return o;
 }
