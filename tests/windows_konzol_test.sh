@@ -4,9 +4,9 @@
 # and shows in UTF-8 what the program writes there as text. So here each program must show its
 # names as they were typed (converted from UTF-8, or from the ANSI code page where they are not
 # UTF-8), then ask for Enter, wait for it, and end with its own status once it is pressed.
-#   windows_konzol_test.sh WINE OSSZESITO.EXE OSSZESITO-ELOKESZITO.EXE
+#   windows_konzol_test.sh WINE OSSZESITO.EXE OSSZESITO-ELOKESZITO.EXE EXPORTOK_DIR
 set -euo pipefail
-wine=$1 osz=$2 elo=$3
+wine=$1 osz=$2 elo=$3 exportok=$4
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 hiba=0
@@ -98,6 +98,20 @@ printf '%s\n' "kodolas: UTF-8" "elvalaszto: ';'" "tizedesjel: '.'" "fejlec: ninc
   "mar letezik: adat.txt; nem irom felul (felulirashoz: --felulir)" "$kerdes" >"$tmp/vart"
 valasz=n konzolon 1 igen "$elo" export.csv
 if [ "$(cat "$tmp/adat.txt")" != "Regi 1" ]; then echo "FAIL: adat.txt overwritten"; hiba=1; fi
+# A workbook dropped on it: the sheet's name and the cells' texts as typed, the whole job done.
+rm -f "$tmp/adat.txt"
+munkafuzet=$(printf 'Verseny eredm\xc3\xa9nyek.xlsx')
+cp "$exportok/verseny.lo.xlsx" "$tmp/$munkafuzet"
+printf '%s\n' "munkafuzet: Office Open XML (.xlsx)" \
+  "$(printf 'lap: "Eredm\xc3\xa9nyek" (1. a 3 lap kozul)')" "fejlec: 1. sor" \
+  "szazalekos cellak: a pontszam a cella erteke (85% = 0.85)" "rejtett sorok is beolvasva: 1 sor" \
+  "6. sor, B6 cella: datum vagy idopont, nem pontszam" \
+  '8. sor, B8 cella ("#DIV/0!"): hibaerteket ad a keplete' \
+  "9. sor, B9 cella: logikai ertek (IGAZ vagy HAMIS), nem pontszam" \
+  '10. sor, B10 cella ("nem indult"): szoveg, nem szam' \
+  "kesz: 6 versenyzo kiirva ide: adat.txt, 4 sor kihagyva" "$kerdes" >"$tmp/vart"
+konzolon 1 igen "$elo" "$munkafuzet"
+if [ "$(wc -l <"$tmp/adat.txt")" != 6 ]; then echo "FAIL: the workbook's adat.txt"; hiba=1; fi
 # Started by a double-click with no file dropped on it, the preparer says how to use it.
 printf '%s\n' "nincs megadott fajl: huzza a fajlt a programra, vagy osszesito-elokeszito NYERS" \
   "Segitseg: osszesito-elokeszito --help" "$kerdes" >"$tmp/vart"
