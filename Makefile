@@ -116,32 +116,24 @@ verify:
 	$(B)-verify/verify/kimerito_formatum
 	$(B)-verify/verify/tokenek 100000000
 
-# The fuzzer (clang, with AddressSanitizer and UndefinedBehaviorSanitizer) for SECONDS seconds,
-# starting from the seed corpus; what it finds new is kept in $(BUILD)-fuzz/korpusz.
+# The fuzzers (clang, with AddressSanitizer and UndefinedBehaviorSanitizer) for SECONDS seconds,
+# each from its seed corpus; what they find new is kept in $(BUILD)-fuzz/korpusz*. fuzz: the
+# report's reader and format; fuzz-elokeszito: the data preparer, exports of any bytes guessed
+# and converted, every row proved; fuzz-munkafuzet: its workbook reader, the zip container and
+# sheets' XML put into a valid workbook.
 SECONDS ?= 60
-fuzz:
+fuzz: FUZZ_CEL := adatfajl_fuzz
+fuzz: FUZZ_KORPUSZ := corpus
+fuzz-elokeszito: FUZZ_CEL := elokeszito_fuzz
+fuzz-elokeszito: FUZZ_KORPUSZ := corpus_elokeszito
+fuzz-munkafuzet: FUZZ_CEL := munkafuzet_fuzz
+fuzz-munkafuzet: FUZZ_KORPUSZ := corpus_munkafuzet
+fuzz fuzz-elokeszito fuzz-munkafuzet:
 	cmake --preset fuzz -B $(B)-fuzz $(GENERATOR)
-	cmake --build $(B)-fuzz -j $(JOBS) --target adatfajl_fuzz
-	mkdir -p $(B)-fuzz/korpusz
-	$(B)-fuzz/fuzz/adatfajl_fuzz -max_total_time=$(SECONDS) -print_final_stats=1 \
-	  $(B)-fuzz/korpusz fuzz/corpus
-
-# The same for the data preparer: exports of any bytes, guessed and converted, every row proved.
-fuzz-elokeszito:
-	cmake --preset fuzz -B $(B)-fuzz $(GENERATOR)
-	cmake --build $(B)-fuzz -j $(JOBS) --target elokeszito_fuzz
-	mkdir -p $(B)-fuzz/korpusz-elokeszito
-	$(B)-fuzz/fuzz/elokeszito_fuzz -max_total_time=$(SECONDS) -print_final_stats=1 \
-	  $(B)-fuzz/korpusz-elokeszito fuzz/corpus_elokeszito
-
-# The same for the preparer's workbook reader: the zip container, and sheets' XML put into a
-# valid workbook.
-fuzz-munkafuzet:
-	cmake --preset fuzz -B $(B)-fuzz $(GENERATOR)
-	cmake --build $(B)-fuzz -j $(JOBS) --target munkafuzet_fuzz
-	mkdir -p $(B)-fuzz/korpusz-munkafuzet
-	$(B)-fuzz/fuzz/munkafuzet_fuzz -max_total_time=$(SECONDS) -print_final_stats=1 \
-	  $(B)-fuzz/korpusz-munkafuzet fuzz/corpus_munkafuzet
+	cmake --build $(B)-fuzz -j $(JOBS) --target $(FUZZ_CEL)
+	mkdir -p $(B)-fuzz/korpusz-$(FUZZ_CEL)
+	$(B)-fuzz/fuzz/$(FUZZ_CEL) -max_total_time=$(SECONDS) -print_final_stats=1 \
+	  $(B)-fuzz/korpusz-$(FUZZ_CEL) fuzz/$(FUZZ_KORPUSZ)
 
 # The preparer's promise on random sheets, longer than make test runs it: every export shape of
 # FILES sheets, each row the report would print compared with what the sheet says.

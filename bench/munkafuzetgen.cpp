@@ -7,36 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <random>
 #include <string>
 
 #include "Munkafuzetgyar.h"
+#include "Versenyzok.h"
 
 namespace {
-
-// As exportgen has them, in its order.
-const char* const kVezetek[] = {
-    "Kov\xC3\xA1"
-    "cs",
-    "Nagy",
-    "Szab\xC3\xB3",
-    "T\xC3\xB3th",
-    "Varga",
-    "Kiss",
-    "Moln\xC3\xA1r",
-    "N\xC3\xA9meth",
-    "\xC3\x89rdi",
-    "\xC5\x90ri"};
-const char* const kKereszt[] = {"Anna",
-                                "B\xC3\xA9la",
-                                "Csaba",
-                                "D\xC3\xB3ra",
-                                "Ede",
-                                "\xC3\x81gnes",
-                                "\xC3\x96"
-                                "d\xC3\xB6n",
-                                "Zs\xC3\xB3"
-                                "fia"};
 
 bool Ir(const char* nev, const std::string& adat) {
   std::FILE* f = std::fopen(nev, "wb");
@@ -70,9 +46,11 @@ int main(int argc, char** argv) {
   }
   lap += "</row>";
   ods += "</table:table-row>";
-  std::mt19937_64 g{42};
+  BenchVersenyzok versenyzok;
   for (long i = 0; i < n; ++i) {
-    const std::string v = kVezetek[g() % 10], k = kKereszt[g() % 8];
+    const BenchVersenyzo b = versenyzok.Kovetkezo();
+    const std::string& v = b.vezetek;
+    const std::string& k = b.kereszt;
     const std::string r = std::to_string(i + 2);
     lap +=
         "<row r=\"" + r + "\"><c r=\"A" + r + "\" t=\"s\"><v>" + szoveg(v + " " + k) + "</v></c>";
@@ -80,7 +58,7 @@ int main(int argc, char** argv) {
            k + "</text:p></table:table-cell>";
     vart += v + "\xC2\xA0" + k;
     for (int j = 0; j < 4; ++j) {
-      const std::string egesz = std::to_string(g() % 10), tort = std::to_string(g() % 100);
+      const std::string egesz = std::to_string(b.egesz[j]), tort = std::to_string(b.szazad[j]);
       const std::string t = tort.size() == 1 ? "0" + tort : tort;
       // A spreadsheet stores the shortest decimal of the value: 5.50 as 5.5, 3.00 as 3.
       std::string ertek = egesz + "." + t;

@@ -78,24 +78,19 @@ echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -
 echo "awk: $(readlink -f "$(command -v awk)")"
 for d in $shapes m10 egysor; do check_same "$data/$d"; done
 prep=$build/osszesito-elokeszito
-rm -f "$tmp/adat.txt"
-"$prep" "$data/export/export.csv" "$tmp/adat.txt" 2>/dev/null
-if cmp -s "$tmp/adat.txt" "$data/export/vart.txt"; then
-  echo "output check (export): the preparer's file is the one expected, $(wc -l <"$tmp/adat.txt") lines"
-else
-  echo "output check (export): the preparer's file is DIFFERENT from the one expected" >&2
-  exit 1
-fi
-for b in book.xlsx book.ods; do
+prep_check() {  # FILE EXPECTED: the preparer's file of FILE must be EXPECTED byte for byte
   rm -f "$tmp/adat.txt"
-  "$prep" "$data/export/$b" "$tmp/adat.txt" 2>/dev/null
-  if cmp -s "$tmp/adat.txt" "$data/export/book-vart.txt"; then
-    echo "output check ($b): the preparer's file is the one expected, $(wc -l <"$tmp/adat.txt") lines"
+  "$prep" "$data/export/$1" "$tmp/adat.txt" 2>/dev/null || true
+  if cmp -s "$tmp/adat.txt" "$data/export/$2"; then
+    echo "output check ($1): the preparer's file is the one expected, $(wc -l <"$tmp/adat.txt") lines"
   else
-    echo "output check ($b): the preparer's file is DIFFERENT from the one expected" >&2
+    echo "output check ($1): the preparer's file is DIFFERENT from the one expected" >&2
     exit 1
   fi
-done
+}
+prep_check export.csv vart.txt
+prep_check book.xlsx book-vart.txt
+prep_check book.ods book-vart.txt
 echo
 
 # pair ROUND A B: the commands A and B back to back, A first on even rounds and B first on odd

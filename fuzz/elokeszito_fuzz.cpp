@@ -7,19 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "Atalakitas.h"
+#include "Elokeszitett.h"
 #include "Felismeres.h"
-#include "Felsorolo.h"
-#include "Kodolas.h"
-#include "MemoriaForras.h"
-
-namespace {
-
-void Ellenoriz(bool feltetel) {
-  if (!feltetel) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
   if (meret == 0) return 0;
@@ -44,23 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
                   return true;
                 }},
                {&uzenetek, [](void* c, std::string_view) { ++*static_cast<std::size_t*>(c); }});
-  Ellenoriz(o.belsoHiba == 0 && !o.irasiHiba);
-  Ellenoriz(uzenetek == o.kihagyott);
-  Ellenoriz(ki.empty() || ki.back() == '\n');
-  Ellenoriz(FelismerKodolas(ki, Kodolas::utf8).hiba == KodolasHiba::nincs);
-
-  MemoriaForras m{ki};
-  Bemenet x;
-  x.Nyit(m.Forras());
-  AdatRekord dx;
-  std::size_t sorok = 0;
-  for (Statusz sx;;) {
-    Felsorolo::Read(sx, dx, x);
-    if (sx == Statusz::abnorm) break;
-    ++sorok;
-    Ellenoriz(!dx.nev.empty());
-    for (char c : dx.nev) Ellenoriz(!Ures(c));
-  }
-  Ellenoriz(sorok == o.irt);
+  ElokeszitettetEllenoriz(ki, o, uzenetek);
   return 0;
 }

@@ -9,20 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "Felsorolo.h"
-#include "Kodolas.h"
+#include "Elokeszitett.h"
 #include "Lapatalakitas.h"
-#include "MemoriaForras.h"
 #include "Munkafuzetgyar.h"
-#include "Ures.h"
-
-namespace {
-
-void Ellenoriz(bool feltetel) {
-  if (!feltetel) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
   if (meret == 0) return 0;
@@ -62,24 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
                  {&uzenetek, [](void* c, std::string_view) { ++*static_cast<std::size_t*>(c); }});
   const MunkafuzetOlvasas m = OlvasMunkafuzet(fajl, lap, a.Fogado());
   const Osszegzes o = a.Befejez();
-  Ellenoriz(o.belsoHiba == 0 && !o.irasiHiba);
-  Ellenoriz(uzenetek == o.kihagyott);
   Ellenoriz(m.megallt == !a.Hiba().empty());
-  Ellenoriz(ki.empty() || ki.back() == '\n');
-  Ellenoriz(FelismerKodolas(ki, Kodolas::utf8).hiba == KodolasHiba::nincs);
-
-  MemoriaForras mf{ki};
-  Bemenet x;
-  x.Nyit(mf.Forras());
-  AdatRekord dx;
-  std::size_t sorok = 0;
-  for (Statusz sx;;) {
-    Felsorolo::Read(sx, dx, x);
-    if (sx == Statusz::abnorm) break;
-    ++sorok;
-    Ellenoriz(!dx.nev.empty());
-    for (char c : dx.nev) Ellenoriz(!Ures(c));
-  }
-  Ellenoriz(sorok == o.irt);
+  ElokeszitettetEllenoriz(ki, o, uzenetek);
   return 0;
 }

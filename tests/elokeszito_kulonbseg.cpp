@@ -31,6 +31,18 @@ struct Eredmeny {
   std::vector<std::pair<std::string, float>> sorok;  // as the report reads them
 };
 
+// The rows the report prints of what was prepared: each name and its total.
+std::vector<std::pair<std::string, float>> Jelentes(MemoriaForras& m) {
+  std::vector<std::pair<std::string, float>> v;
+  Felsorolo t;
+  t.Nyit(m.Forras());
+  for (t.First(); !t.End(); t.Next()) {
+    const Versenyzo x = t.Current();
+    v.emplace_back(std::string(x.nev), x.osszpont);
+  }
+  return v;
+}
+
 Eredmeny Elokeszit(const std::string& nyers) {
   Eredmeny e;
   const Felismeres f = Felismer(nyers, {});
@@ -46,12 +58,7 @@ Eredmeny Elokeszit(const std::string& nyers) {
                                {nullptr, [](void*, std::string_view) {}});
   if (o.belsoHiba != 0 || o.irasiHiba) std::abort();
   e.kihagyott = o.kihagyott;
-  Felsorolo t;
-  t.Nyit(m.Forras());
-  for (t.First(); !t.End(); t.Next()) {
-    const Versenyzo v = t.Current();
-    e.sorok.emplace_back(std::string(v.nev), v.osszpont);
-  }
+  e.sorok = Jelentes(m);
   return e;
 }
 
@@ -188,12 +195,7 @@ Eredmeny MunkafuzetetElokeszit(const std::string& fajl) {
     return e;
   }
   e.kihagyott = o.kihagyott;
-  Felsorolo t;
-  t.Nyit(m.Forras());
-  for (t.First(); !t.End(); t.Next()) {
-    const Versenyzo v = t.Current();
-    e.sorok.emplace_back(std::string(v.nev), v.osszpont);
-  }
+  e.sorok = Jelentes(m);
   return e;
 }
 
