@@ -9,7 +9,7 @@
 # without dpkg it only names the packages: it cannot tell what is installed there.
 set -euo pipefail
 
-epites=(cmake g++ make ninja-build zlib1g-dev libexpat1-dev)
+epites=(cmake g++ make ninja-build zlib1g-dev libxml2-dev)
 tesztek=(libgtest-dev googletest dpkg-dev groff-base man-db mandoc lintian)
 windows=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev xz-utils wine64)
 

@@ -308,12 +308,14 @@ TEST(MunkafuzetXml, ADoctypeIsRefusedBeforeAnyEntityExpands) {
 }
 
 TEST(MunkafuzetXml, MalformedXmlAndAnUndeclaredEntityAreRefusedWithTheirLine) {
-  EXPECT_EQ(Elokeszit(XlsxLap("<row r=\"1\">\n<c r=\"A1\"><v>1</v></row>")).m.hiba,
-            "xl/worksheets/sheet1.xml, 2. sor: nem ervenyes XML (mismatched tag)");
+  EXPECT_EQ(
+      Elokeszit(XlsxLap("<row r=\"1\">\n<c r=\"A1\"><v>1</v></row>")).m.hiba,
+      "xl/worksheets/sheet1.xml, 2. sor: nem ervenyes XML (Opening and ending tag mismatch: c "
+      "line 2 and row)");
   EXPECT_EQ(Elokeszit(XlsxLap("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&k;</t></is></c>"
                               "</row>"))
                 .m.hiba,
-            "xl/worksheets/sheet1.xml, 1. sor: nem ervenyes XML (undefined entity)");
+            "xl/worksheets/sheet1.xml, 1. sor: nem ervenyes XML (Entity 'k' not defined)");
 }
 
 TEST(MunkafuzetXml, AMillionSharedStringsAreReadAndAnIndexPastThemRefused) {
@@ -453,6 +455,12 @@ std::vector<CellaEset> CellaEsetek() {
        "<text:s text:c=\"3\"/>B.</text:p></table:table-cell>" +
            OSzam("1"),
        "Szab\xC3\xB3" NB "T\xC3\xBCnde 1\n", "", "Szab\xC3\xB3" NB "T\xC3\xBCnde" NB "B. 1\n"},
+      {"CdataIsText",
+       "<c r=\"A1\" t=\"inlineStr\"><is><t><![CDATA[Kis & Anna]]></t></is></c>" + Szam("B1", "1"),
+       "<table:table-cell office:value-type=\"string\"><text:p><![CDATA[Kis & Anna]]></text:p>"
+       "</table:table-cell>" +
+           OSzam("1"),
+       "Kis" NB "&" NB "Anna 1\n", ""},
       {"ExcelsEscapesAreTheirCharacters",
        Inline("A1", "Kis_x0020_Anna_x005F_x0041_") + Szam("B1", "1"), "",
        "Kis" NB "Anna_x0041_ 1\n", ""},

@@ -405,14 +405,25 @@ TEST(ElokeszitoMemoria, EveryLimitEndsWithTheFileOrTheMessage) {
   TempKonyvtar d;
   const std::string sok = Export(3000);
   d.Ir("x.csv", sok);
-  int elindult = 0, kesz = 0;
-  for (rlim_t kib = 1024; kib <= 24576; kib += 8) {
+  const auto futtat = [&](rlim_t kib) {
     std::filesystem::remove(d.Utvonal() / "adat.txt");
-    const Eredmeny r = Futtat({.konyvtar = d.Utvonal(),
-                               .argumentumok = {"x.csv"},
-                               .memoriaKorlat = kib << 10,
-                               .program = OSSZESITO_ELOKESZITO});
-    if (r.statusz == 127) continue;  // the loader failed: the program never exits with 127
+    return Futtat({.konyvtar = d.Utvonal(),
+                   .argumentumok = {"x.csv"},
+                   .memoriaKorlat = kib << 10,
+                   .program = OSSZESITO_ELOKESZITO});
+  };
+  // Below some limit the loader cannot even map the libraries (status 127, which the program
+  // never exits with): the sweep starts a little under the lowest limit at which it starts,
+  // found by halving, and goes 24 MiB above it.
+  rlim_t alatta = 256, felette = 1 << 20;
+  while (felette - alatta > 8) {
+    const rlim_t kozep = (alatta + felette) / 2;
+    (futtat(kozep).statusz == 127 ? alatta : felette) = kozep;
+  }
+  int elindult = 0, kesz = 0;
+  for (rlim_t kib = alatta - 64; kib <= felette + 24576; kib += 8) {
+    const Eredmeny r = futtat(kib);
+    if (r.statusz == 127) continue;
     ++elindult;
     const bool irt =
         r.statusz == 0 && r.hiba.ends_with("kesz: 3000 versenyzo kiirva ide: adat.txt\n");

@@ -18,7 +18,7 @@ constexpr std::string_view kOdsMime = "application/vnd.oasis.opendocument.spread
 constexpr std::string_view kOsszetett = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 constexpr char16_t kTitkositott[] = u"EncryptedPackage";
 
-// A part inflated on a thread of its own while expat parses the pieces inflated before: on a
+// A part inflated on a thread of its own while libxml2 parses the pieces inflated before: on a
 // large sheet the two together take little more than the parse alone. The pieces go through a
 // short queue, so that memory stays a few of them, however large the part.
 class Futoszalag {

@@ -1,89 +1,103 @@
 #include "Xml.h"
 
-#include <expat.h>
+#include <libxml/SAX2.h>
+#include <libxml/parser.h>
 
 #include <climits>
+#include <cstring>
 #include <new>
 
 namespace {
 
-// Between a name's namespace and its local name, as expat is asked to join them: a byte no
-// namespace name holds.
-constexpr char kElvalaszto = '\x01';
-
-XmlNev Nev(const char* s) {
-  const std::string_view n(s);
-  const std::size_t i = n.rfind(kElvalaszto);
-  if (i == std::string_view::npos) return {{}, n};
-  return {n.substr(0, i), n.substr(i + 1)};
+std::string_view Nezet(const xmlChar* s) {
+  return s == nullptr ? std::string_view() : std::string_view(reinterpret_cast<const char*>(s));
 }
 
 }  // namespace
 
 const char* XmlAttributumok::Ertek(std::string_view ter, std::string_view helyi) const {
-  // Whether the NUL-terminated s begins with r: a mismatch, the NUL among them, ends it early.
-  const auto kezdodik = [](const char*& s, std::string_view r) {
-    for (char c : r) {
-      if (*s++ != c) return false;
-    }
-    return true;
-  };
-  for (const char** i = a; *i != nullptr; i += 2) {
-    const char* s = *i;
-    if ((ter.empty() || (kezdodik(s, ter) && *s++ == kElvalaszto)) && kezdodik(s, helyi) &&
-        *s == '\0')
-      return i[1];
+  for (const XmlAttributum& x : a) {
+    if (x.nev.Is(ter, helyi)) return x.ertek;
   }
   return nullptr;
 }
 
+struct XmlOlvaso::Sax {
+  static XmlOlvaso& O(void* ctx) {
+    return *static_cast<XmlOlvaso*>(static_cast<xmlParserCtxtPtr>(ctx)->_private);
+  }
+
+  // The attributes come as five pointers each: local name, prefix, namespace, and the value's
+  // first byte and the byte after its last.
+  static void Kezdet(void* ctx, const xmlChar* helyi, const xmlChar*, const xmlChar* ter, int,
+                     const xmlChar**, int db, int, const xmlChar** a) {
+    XmlOlvaso& o = O(ctx);
+    o.attributumok.clear();
+    o.ertekek.clear();
+    std::size_t hossz = 0;
+    for (int i = 0; i < db; ++i) hossz += static_cast<std::size_t>(a[5 * i + 4] - a[5 * i + 3]) + 1;
+    o.ertekek.reserve(hossz);  // so that the values stay where they are while they are copied
+    for (int i = 0; i < db; ++i) {
+      const xmlChar* const* x = a + 5 * i;
+      const char* ertek = o.ertekek.data() + o.ertekek.size();
+      o.ertekek.append(reinterpret_cast<const char*>(x[3]), static_cast<std::size_t>(x[4] - x[3]));
+      o.ertekek += '\0';
+      o.attributumok.push_back({{Nezet(x[2]), Nezet(x[0])}, ertek});
+    }
+    o.k.kezdet(o.k.ctx, {Nezet(ter), Nezet(helyi)}, XmlAttributumok{o.attributumok});
+    o.Utana();
+  }
+
+  static void Veg(void* ctx, const xmlChar* helyi, const xmlChar*, const xmlChar* ter) {
+    XmlOlvaso& o = O(ctx);
+    o.k.veg(o.k.ctx, {Nezet(ter), Nezet(helyi)});
+    o.Utana();
+  }
+
+  static void Szoveg(void* ctx, const xmlChar* s, int n) {
+    XmlOlvaso& o = O(ctx);
+    o.k.szoveg(o.k.ctx,
+               std::string_view(reinterpret_cast<const char*>(s), static_cast<std::size_t>(n)));
+    o.Utana();
+  }
+
+  // Called as the declaration begins, before any of its entities is read.
+  static void Dokumentumtipus(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
+    O(ctx).Megallit("dokumentumtipus-deklaracio (DOCTYPE), amely nem allhat munkafuzetben");
+  }
+};
+
 XmlOlvaso::XmlOlvaso(XmlKezelo kezelo) : k(kezelo) {
-  XML_Parser x = XML_ParserCreateNS("UTF-8", kElvalaszto);
-  if (x == nullptr) throw std::bad_alloc();
-  p = x;
-  XML_SetUserData(x, this);
-  XML_SetElementHandler(
-      x,
-      [](void* u, const XML_Char* nev, const XML_Char** a) {
-        auto* o = static_cast<XmlOlvaso*>(u);
-        o->k.kezdet(o->k.ctx, Nev(nev), XmlAttributumok{a});
-        o->Utana();
-      },
-      [](void* u, const XML_Char* nev) {
-        auto* o = static_cast<XmlOlvaso*>(u);
-        o->k.veg(o->k.ctx, Nev(nev));
-        o->Utana();
-      });
-  XML_SetCharacterDataHandler(x, [](void* u, const XML_Char* s, int n) {
-    auto* o = static_cast<XmlOlvaso*>(u);
-    o->k.szoveg(o->k.ctx, std::string_view(s, static_cast<std::size_t>(n)));
-    o->Utana();
-  });
-  XML_SetStartDoctypeDeclHandler(
-      x, [](void* u, const XML_Char*, const XML_Char*, const XML_Char*, int) {
-        static_cast<XmlOlvaso*>(u)->Megallit(
-            "dokumentumtipus-deklaracio (DOCTYPE), amely nem "
-            "allhat munkafuzetben");
-      });
+  // Only these callbacks: no tree is built, no external entity or subset is ever loaded.
+  xmlSAXHandler h{};
+  h.initialized = XML_SAX2_MAGIC;
+  h.startElementNs = &Sax::Kezdet;
+  h.endElementNs = &Sax::Veg;
+  h.characters = &Sax::Szoveg;  // CDATA sections too, where no cdataBlock is given
+  h.internalSubset = &Sax::Dokumentumtipus;
+  xmlParserCtxtPtr c = xmlCreatePushParserCtxt(&h, nullptr, nullptr, 0, nullptr);
+  if (c == nullptr) throw std::bad_alloc();
+  c->_private = this;
+  xmlCtxtUseOptions(c, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  p = c;
 }
 
 XmlOlvaso::~XmlOlvaso() {
-  XML_ParserFree(static_cast<XML_Parser>(p));
+  xmlFreeParserCtxt(static_cast<xmlParserCtxtPtr>(p));
 }
 
 bool XmlOlvaso::Olvas(std::string_view darab, bool vege) {
-  auto* x = static_cast<XML_Parser>(p);
+  auto* c = static_cast<xmlParserCtxtPtr>(p);
   if (!sajatHiba.empty()) return false;
   constexpr std::size_t kLegfeljebb = INT_MAX / 2;
   for (;;) {
     const bool utolso = darab.size() <= kLegfeljebb;
     const std::string_view d = darab.substr(0, kLegfeljebb);
     darab.remove_prefix(d.size());
-    if (XML_Parse(x, d.data(), static_cast<int>(d.size()), utolso && vege) != XML_STATUS_OK) {
-      if (XML_GetErrorCode(x) == XML_ERROR_NO_MEMORY) throw std::bad_alloc();
-      return false;
-    }
-    if (utolso) return sajatHiba.empty();
+    const int r = xmlParseChunk(c, d.data(), static_cast<int>(d.size()), utolso && vege);
+    if (r == XML_ERR_NO_MEMORY) throw std::bad_alloc();
+    if (r != 0 || !c->wellFormed || !sajatHiba.empty()) return false;
+    if (utolso) return true;
   }
 }
 
@@ -93,12 +107,16 @@ void XmlOlvaso::Utana() {
 
 void XmlOlvaso::Megallit(std::string ok) {
   if (sajatHiba.empty()) sajatHiba = std::move(ok);
-  XML_StopParser(static_cast<XML_Parser>(p), XML_FALSE);
+  xmlStopParser(static_cast<xmlParserCtxtPtr>(p));
 }
 
 std::string XmlOlvaso::Hiba() const {
-  auto* x = static_cast<XML_Parser>(p);
-  const std::string sor = std::to_string(XML_GetCurrentLineNumber(x)) + ". sor: ";
-  if (!sajatHiba.empty()) return sor + sajatHiba;
-  return sor + "nem ervenyes XML (" + XML_ErrorString(XML_GetErrorCode(x)) + ")";
+  auto* c = static_cast<xmlParserCtxtPtr>(p);
+  const xmlError* e = xmlCtxtGetLastError(c);
+  const int sor = !sajatHiba.empty() || e == nullptr ? xmlSAX2GetLineNumber(c) : e->line;
+  const std::string hol = std::to_string(sor) + ". sor: ";
+  if (!sajatHiba.empty()) return hol + sajatHiba;
+  std::string ok = e != nullptr && e->message != nullptr ? e->message : "ismeretlen hiba";
+  while (!ok.empty() && (ok.back() == '\n' || ok.back() == ' ')) ok.pop_back();
+  return hol + "nem ervenyes XML (" + ok + ")";
 }

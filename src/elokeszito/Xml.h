@@ -1,12 +1,14 @@
-// Xml: a workbook part read by expat, in pieces as it is inflated, element by element. Names
-// come with their namespace, so that a prefix chosen by the writing program changes nothing. A
-// document type declaration is refused: a workbook has none, and its entities are the way to make
-// a small part expand without bound or name other files.
+// Xml: a workbook part read by libxml2's streaming (SAX2, push) parser, in pieces as it is
+// inflated, element by element. Names come with their namespace, so that a prefix chosen by the
+// writing program changes nothing. A document type declaration is refused: a workbook has none,
+// and its entities are the way to make a small part expand without bound or name other files.
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // An element's name: its namespace and its local name.
 struct XmlNev {
@@ -15,10 +17,14 @@ struct XmlNev {
   bool Is(std::string_view t, std::string_view h) const { return helyi == h && ter == t; }
 };
 
-// The element's attributes, as expat gives them: name, value, name, value, ..., null. A name is
-// compared where it stands, without measuring it first: most elements have several.
+struct XmlAttributum {
+  XmlNev nev;
+  const char* ertek;
+};
+
+// The element's attributes.
 struct XmlAttributumok {
-  const char** a;
+  std::span<const XmlAttributum> a;
   // The value of the attribute of that namespace ("" for none) and local name, or null.
   const char* Ertek(std::string_view ter, std::string_view helyi) const;
 };
@@ -52,14 +58,17 @@ class XmlOlvaso {
   // XML, or the handler gave a reason to stop.
   bool Olvas(std::string_view darab, bool vege);
 
-  // Why reading stopped, with the line: ASCII Hungarian.
+  // Why reading stopped, with the line: ASCII Hungarian, the parser's reason in English.
   std::string Hiba() const;
 
  private:
+  struct Sax;  // the parser's callbacks
   void Megallit(std::string ok);
   void Utana();  // after a handler's call
 
   XmlKezelo k;
-  void* p;  // the expat parser
+  void* p = nullptr;  // the parser's context
   std::string sajatHiba;
+  std::vector<XmlAttributum> attributumok;  // the element's
+  std::string ertekek;  // their values, each ended by a NUL, as the handlers take them
 };
