@@ -13,7 +13,8 @@ MINGW := $(shell command -v x86_64-w64-mingw32-g++-posix 2>/dev/null)
 WINE := $(firstword $(shell command -v wine64 2>/dev/null) $(wildcard /usr/lib/wine/wine64))
 WINESERVER := $(firstword $(shell command -v wineserver 2>/dev/null) $(wildcard /usr/lib/wine/wineserver64))
 
-.PHONY: help all run install uninstall package test bench verify fuzz fuzz-elokeszito fuzz-munkafuzet windows \
+.PHONY: help all run install uninstall package test bench bench-osszevet verify fuzz fuzz-elokeszito \
+  fuzz-munkafuzet windows \
   windows-test kulonbseg exportok clean
 .DEFAULT_GOAL := all
 
@@ -25,6 +26,7 @@ help:
 	@echo 'make uninstall  remove exactly what make install installed, and the directories it made'
 	@echo 'make package    build the Debian package in $(BUILD)-csomag'
 	@echo 'make bench      the micro-benchmarks and the whole-process table (data in $$TMPDIR)'
+	@echo 'make bench-osszevet REF=COMMIT  this build and the commit'"'"'s side by side, and instructions per score'
 	@echo 'make verify     every float through the number format, 10^8 tokens through the reader'
 	@echo 'make fuzz       the fuzzer (clang) for SECONDS=$(SECONDS) seconds from the seed corpus'
 	@echo 'make fuzz-elokeszito  the same for the data preparer'
@@ -108,6 +110,19 @@ windows-test:
 	cmake --build $(B)-windows-test -j $(JOBS) || { $(WINESERVER) -k; exit 1; }
 	ctest --test-dir $(B)-windows-test --output-on-failure -j $(JOBS) --repeat until-pass:2; \
 	  r=$$?; $(WINESERVER) -k; exit $$r
+
+# This build of the report and another side by side (REF: a commit, a tag, a branch; its tree
+# from git archive, built in $(BUILD)-bench-ref): alternate runs, pinned, paired ratios, and
+# cachegrind's instructions per score (needs valgrind).
+REF ?= HEAD
+bench-osszevet:
+	cmake --preset bench -B $(B)-bench $(GENERATOR)
+	cmake --build $(B)-bench -j $(JOBS) --target osszesito adatgen meres
+	rm -rf $(B)-bench-ref-forras && mkdir -p $(B)-bench-ref-forras
+	git archive $(REF) | tar -x -C $(B)-bench-ref-forras
+	cmake --preset bench -S $(B)-bench-ref-forras -B $(B)-bench-ref $(GENERATOR)
+	cmake --build $(B)-bench-ref -j $(JOBS) --target osszesito
+	bench/osszevet.sh $(B)-bench $(B)-bench-ref
 
 # The long proofs: every float through the number format, 10^8 tokens through the reader.
 verify:
