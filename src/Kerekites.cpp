@@ -70,8 +70,12 @@ constexpr std::uint32_t kKetes = 0xFFFFFFFF;
 // and the reciprocal's lower bits are each worth less than one unit of f. So unless f's bits
 // between bit 1 and the round bit are all zeros or all ones, V has f's bits down to the round bit
 // and a nonzero rest below it. Exact binary values (5^p divides w) always land in doubt, as do a
-// few in 2^37 of the others. Out of line: the registers it takes would otherwise be saved and
-// restored for every score the one-operation ways round.
+// few in 2^37 of the others. With csonka, digits after w's were left out, and every value of
+// [w, w + 1) * 10^-p must round alike: the product for w + 1 is f's plus (R << lz) >> 64, less
+// than 2^lz, so the one product tells when no rounding boundary lies within 2^lz above f + 2
+// either. Out of line: the registers it takes would otherwise be saved and restored for every
+// score the one-operation ways round.
+template <bool csonka>
 [[gnu::noinline]] std::uint32_t EgySzorzattal(std::uint64_t w, int p) {
   const Reciprok& r = kReciprok[p];
   const int lz = std::countl_zero(w);
@@ -84,6 +88,9 @@ constexpr std::uint32_t kKetes = 0xFFFFFFFF;
   const std::uint64_t tele = (std::uint64_t{1} << (el - 2)) - 1;
   const std::uint64_t koztes = (f >> 1) & tele;
   if (koztes == 0 || koztes == tele) return kKetes;
+  // The bits below the round bit, and the reach of [w, w + 1) above them.
+  if constexpr (csonka)
+    if ((f & (2 * tele + 1)) + 2 + (std::uint64_t{1} << lz) >= 2 * tele + 2) return kKetes;
   const auto m =
       static_cast<std::uint32_t>(f >> el) + static_cast<std::uint32_t>((f >> (el - 1)) & 1);
   return Epit(m, k + el);
@@ -171,8 +178,8 @@ bool KerekitGyorsan(const Tizedes& t, float& ertek) {
                    !(FloatMuvelettel(t.w, t.q, z) || DoubleMuvelettel(t.w, t.q, z)))) {
     if (t.q >= 0 || t.q < -kReciprokMax) return false;
     const int p = static_cast<int>(-t.q);
-    const std::uint32_t u = EgySzorzattal(t.w, p);
-    if (u == kKetes || (t.csonka && EgySzorzattal(t.w + 1, p) != u)) return false;
+    const std::uint32_t u = t.csonka ? EgySzorzattal<true>(t.w, p) : EgySzorzattal<false>(t.w, p);
+    if (u == kKetes) return false;
     z = std::bit_cast<float>(u);  // finite: below 10^19 * 10^-1
   }
   ertek = Elojellel(z, t.negativ);
