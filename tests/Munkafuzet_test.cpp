@@ -318,6 +318,31 @@ TEST(MunkafuzetXml, MalformedXmlAndAnUndeclaredEntityAreRefusedWithTheirLine) {
             "xl/worksheets/sheet1.xml, 1. sor: nem ervenyes XML (Entity 'k' not defined)");
 }
 
+// A part in an encoding declared but not held, or not known: refused with the parser's reason,
+// and nothing of the library's own reaches standard error (where its converter would print
+// "encoding error : ..." lines).
+TEST(MunkafuzetXml, BytesOfTheWrongEncodingAreRefusedWithAReasonAndNothingPrinted) {
+  for (const char* kodolas : {"BIG5", "EUC-JP", "SHIFT_JIS", "UTF-32", "UCS-4", "X-NINCS-ILYEN"}) {
+    std::string lap = std::string("<?xml version=\"1.0\" encoding=\"") + kodolas +
+                      "\"?><worksheet>\x80\x81\xff\xfe";
+    lap.append(4, '\0');
+    lap += "</worksheet>";
+    Xlsx x;
+    x.lapok = {{"Munka1", "", "", ""}};
+    std::vector<ZipResz> r = x.Reszek();
+    for (ZipResz& z : r) {
+      if (z.nev == "xl/worksheets/sheet1.xml") z.adat = lap;
+    }
+    testing::internal::CaptureStderr();
+    const Eredmeny e = Elokeszit(ZipIr(r));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << kodolas;
+    const std::string elotag = "xl/worksheets/sheet1.xml, 1. sor: nem ervenyes XML (";
+    EXPECT_EQ(e.m.hiba.substr(0, elotag.size()), elotag) << kodolas;
+    EXPECT_EQ(e.m.hiba.find("ismeretlen"), std::string::npos) << kodolas << ": " << e.m.hiba;
+    EXPECT_EQ(e.ki, "") << kodolas;
+  }
+}
+
 TEST(MunkafuzetXml, AMillionSharedStringsAreReadAndAnIndexPastThemRefused) {
   Xlsx x;
   for (int i = 0; i < 1'000'000; ++i) x.megosztott.push_back("<t>" + std::to_string(i) + "</t>");

@@ -61,6 +61,20 @@ struct XmlOlvaso::Sax {
     o.Utana();
   }
 
+  // Errors raised outside the parser's own context, as by an encoding's converter: their
+  // message, instead of a line of the library's own on standard error.
+  template <class Hibaja>  // const or not, as the library's version declares it
+  static void Hibajelentes(void* ctx, Hibaja* e) {
+    auto& o = *static_cast<XmlOlvaso*>(ctx);
+    if (o.konyvtarHiba.empty() && e != nullptr && e->message != nullptr) {
+      o.konyvtarHiba = e->message;
+    }
+  }
+
+  // What the library would print itself, line by line, on standard error: the same errors are
+  // had from the parser or the handler above.
+  static void Kiiras(void*, const char*, ...) {}
+
   // Called as the declaration begins, before any of its entities is read.
   static void Dokumentumtipus(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
     O(ctx).Megallit("dokumentumtipus-deklaracio (DOCTYPE), amely nem allhat munkafuzetben");
@@ -80,9 +94,19 @@ XmlOlvaso::XmlOlvaso(XmlKezelo kezelo) : k(kezelo) {
   c->_private = this;
   xmlCtxtUseOptions(c, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   p = c;
+  // The library keeps its error handler per thread: this reader's for as long as it lives.
+  elozoHibakezelo = xmlStructuredErrorContext;
+  elozoHibafuggveny = reinterpret_cast<void (*)()>(xmlStructuredError);
+  xmlSetStructuredErrorFunc(this, &Sax::Hibajelentes);
+  elozoKiirasKezelo = xmlGenericErrorContext;
+  elozoKiiras = reinterpret_cast<void (*)()>(xmlGenericError);
+  xmlSetGenericErrorFunc(nullptr, &Sax::Kiiras);
 }
 
 XmlOlvaso::~XmlOlvaso() {
+  xmlSetGenericErrorFunc(elozoKiirasKezelo, reinterpret_cast<xmlGenericErrorFunc>(elozoKiiras));
+  xmlSetStructuredErrorFunc(elozoHibakezelo,
+                            reinterpret_cast<xmlStructuredErrorFunc>(elozoHibafuggveny));
   xmlFreeParserCtxt(static_cast<xmlParserCtxtPtr>(p));
 }
 
@@ -116,7 +140,9 @@ std::string XmlOlvaso::Hiba() const {
   const int sor = !sajatHiba.empty() || e == nullptr ? xmlSAX2GetLineNumber(c) : e->line;
   const std::string hol = std::to_string(sor) + ". sor: ";
   if (!sajatHiba.empty()) return hol + sajatHiba;
-  std::string ok = e != nullptr && e->message != nullptr ? e->message : "ismeretlen hiba";
+  std::string ok = e != nullptr && e->message != nullptr ? e->message
+                   : !konyvtarHiba.empty()               ? konyvtarHiba
+                                                         : "ismeretlen hiba";
   while (!ok.empty() && (ok.back() == '\n' || ok.back() == ' ')) ok.pop_back();
   return hol + "nem ervenyes XML (" + ok + ")";
 }

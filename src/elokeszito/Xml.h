@@ -69,6 +69,11 @@ class XmlOlvaso {
   XmlKezelo k;
   void* p = nullptr;  // the parser's context
   std::string sajatHiba;
+  std::string konyvtarHiba;  // the first error the library raised outside the parser's context
+  void* elozoHibakezelo = nullptr;  // the thread's error handler before this reader's
+  void (*elozoHibafuggveny)() = nullptr;
+  void* elozoKiirasKezelo = nullptr;  // and its printer of errors
+  void (*elozoKiiras)() = nullptr;
   std::vector<XmlAttributum> attributumok;  // the element's
   std::string ertekek;  // their values, each ended by a NUL, as the handlers take them
 };
