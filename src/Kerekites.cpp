@@ -73,10 +73,9 @@ constexpr std::uint32_t kKetes = 0xFFFFFFFF;
 // few in 2^37 of the others. With csonka, digits after w's were left out, and every value of
 // [w, w + 1) * 10^-p must round alike: the product for w + 1 is f's plus (R << lz) >> 64, less
 // than 2^lz, so the one product tells when no rounding boundary lies within 2^lz above f + 2
-// either. Out of line: the registers it takes would otherwise be saved and restored for every
-// score the one-operation ways round.
+// either.
 template <bool csonka>
-[[gnu::noinline]] std::uint32_t EgySzorzattal(std::uint64_t w, int p) {
+std::uint32_t EgySzorzattal(std::uint64_t w, int p) {
   const Reciprok& r = kReciprok[p];
   const int lz = std::countl_zero(w);
   const auto f =
@@ -171,18 +170,22 @@ bool SzabvanyErtek(const char* p, const char* vege, std::int64_t q, float& z) {
 
 }  // namespace
 
-bool KerekitGyorsan(const Tizedes& t, float& ertek) {
+bool KerekitMuvelettel(const Tizedes& t, float& ertek) {
   float z = 0.0f;  // zero digits are zero, whatever the power
-  // Past 10^22 neither of the first two ways applies: one test for both.
+  // Past 10^22 neither way applies: one test for both.
   if (t.w != 0 && (t.csonka || t.q < -kDoubleTizes || t.q > kDoubleTizes ||
-                   !(FloatMuvelettel(t.w, t.q, z) || DoubleMuvelettel(t.w, t.q, z)))) {
-    if (t.q >= 0 || t.q < -kReciprokMax) return false;
-    const int p = static_cast<int>(-t.q);
-    const std::uint32_t u = t.csonka ? EgySzorzattal<true>(t.w, p) : EgySzorzattal<false>(t.w, p);
-    if (u == kKetes) return false;
-    z = std::bit_cast<float>(u);  // finite: below 10^19 * 10^-1
-  }
+                   !(FloatMuvelettel(t.w, t.q, z) || DoubleMuvelettel(t.w, t.q, z))))
+    return false;
   ertek = Elojellel(z, t.negativ);
+  return true;
+}
+
+bool KerekitSzorzattal(const Tizedes& t, float& ertek) {
+  if (t.w == 0 || t.q >= 0 || t.q < -kReciprokMax) return false;
+  const int p = static_cast<int>(-t.q);
+  const std::uint32_t u = t.csonka ? EgySzorzattal<true>(t.w, p) : EgySzorzattal<false>(t.w, p);
+  if (u == kKetes) return false;
+  ertek = Elojellel(std::bit_cast<float>(u), t.negativ);  // finite: below 10^19 * 10^-1
   return true;
 }
 

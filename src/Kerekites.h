@@ -7,8 +7,9 @@
 //   4. the wide products       any q                   (192 bits, or an exact division)
 //   5. std::from_chars         the text again, where even those are in doubt
 // Where digits were left out (csonka), a way answers only when w and w + 1 round alike. The first
-// three are KerekitGyorsan, the last two KerekitSzelesen: the reader returns from the first
-// where it answers, so that its common path has no call to come back from.
+// two are KerekitMuvelettel, the third KerekitSzorzattal, the last two KerekitSzelesen: the
+// reader returns from the first where it answers, and goes on to the next ones by a jump, so
+// that the registers they take are saved only for the scores that need them.
 #pragma once
 
 #include <cstdint>
@@ -32,16 +33,19 @@ struct Kerekitett {
   bool veges = false;
 };
 
-// The first three ways: true with the float nearest to t (its sign included) in ertek, false when
+// The first two ways: true with the float nearest to t (its sign included) in ertek, false when
 // they leave it in doubt or do not apply. Cheap enough to inline where the scanner returns.
-bool KerekitGyorsan(const Tizedes& t, float& ertek);
+bool KerekitMuvelettel(const Tizedes& t, float& ertek);
 
-// The ways past those, for when KerekitGyorsan is false.
+// The third way, the same for when those are false.
+bool KerekitSzorzattal(const Tizedes& t, float& ertek);
+
+// The ways past those, for when the third is false too.
 Kerekitett KerekitSzelesen(const Tizedes& t);
 
 // The whole ladder, as the reader runs it.
 inline Kerekitett Kerekit(const Tizedes& t) {
   float ertek;
-  if (KerekitGyorsan(t, ertek)) return {ertek, true};
+  if (KerekitMuvelettel(t, ertek) || KerekitSzorzattal(t, ertek)) return {ertek, true};
   return KerekitSzelesen(t);
 }
