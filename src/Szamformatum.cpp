@@ -6,6 +6,7 @@
 
 #include "Egyszeres.h"
 #include "Otoshatvany.h"
+#include "Tizhatvany.h"
 
 namespace {
 
@@ -164,13 +165,28 @@ struct HatJegyre {
   int X;
 };
 
-[[gnu::always_inline]] inline HatJegyre Kerekitve(Binaris b) {
+[[gnu::always_inline]] inline HatJegyre Kerekitve(Binaris b, float x) {
   // X is C's own name for the %g exponent: the decimal exponent of the rounded value. For x in
   // [2^e, 2^(e+1)), e = floor(log2 x), floor(e * log10 2) is floor(log10 x) or one less, so the
   // first guess is never too high and at most one too low; the six-digit quotient
   // x * 10^(5 - X) then says which (below 10^6, or one digit too many).
   const int e = b.k + 31 - std::countl_zero(b.m);
   int X = AlsoTizesKitevo(e);
+  if (X >= -5 && X <= 4) {
+    // Totals as scores add up: x * 10^(5 - X) and x * 10^(4 - X) are exact doubles (24 bits
+    // times 5^10 < 2^24 at most), and adding 2^52 rounds one to an integer, ties to even, as
+    // the wider way below does.
+    const double d = static_cast<double>(x) * kTizD[5 - X];
+    const bool tobb = d >= 1e6;
+    const double pontos = tobb ? static_cast<double>(x) * kTizD[4 - X] : d;
+    auto n = static_cast<std::uint32_t>(pontos + 0x1p52 - 0x1p52);
+    X += tobb;
+    if (n == 1000000) {
+      n = 100000;
+      ++X;
+    }
+    return {n, X};
+  }
   const int s = 5 - X;
   Hanyados h = s >= 0 ? Szorzas(b.m, b.k, s) : Osztas(b.m, b.k, -s);
   // One digit too many (a quotient below 10^7) drops into the rest. Without a branch: which
@@ -248,5 +264,5 @@ char* Formaz(float x, int kitevoJegyek, char* hova) {
     *hova = '0';
     return hova + 1;
   }
-  return Elrendez(Kerekitve(Bont(u)), kitevoJegyek, hova);
+  return Elrendez(Kerekitve(Bont(u), std::bit_cast<float>(u & 0x7FFFFFFFu)), kitevoJegyek, hova);
 }
