@@ -42,7 +42,7 @@ Hanyados Levag(Szorzat v, int t) {
 // 10^7 while m * 5^s is at least 2^23 * 5^s (or s >= 43 for subnormals).
 Hanyados Szorzas(std::uint32_t m, int k, int s) {
   const int t = -(k + s);
-  if (s <= 17 && t > 0 && t < 64) {  // the typical total: m * 5^s < 2^24 * 5^17 < 2^64
+  if (s <= 17 && t > 0 && t < 64) {  // one word: m * 5^s < 2^24 * 5^17 < 2^64
     const std::uint64_t v = m * static_cast<std::uint64_t>(kOt[s]);
     const std::uint64_t maradek = v & ((std::uint64_t{1} << t) - 1);
     const std::uint64_t fel = std::uint64_t{1} << (t - 1);
