@@ -1,6 +1,8 @@
 // osszesito: writes every competitor of adat.txt with the total of the scores, one per line.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -19,6 +21,28 @@ namespace {
 [[noreturn]] void Megszakit(Kimenet& ki, Hiba h) {
   if (!ki.Kiurit()) Kilep(Hiba::irasiHiba);
   Kilep(h);
+}
+
+// The name copied to where its line is built: one of 4 to 16 bytes, as most are, by two
+// overlapping pieces of fixed size, without the library call that a copy of a length known only
+// here costs.
+char* NevMasol(std::string_view nev, char* hova) {
+  const std::size_t n = nev.size();
+  const char* const s = nev.data();
+  auto ket = [s, n, hova](auto darab) {
+    std::memcpy(&darab, s, sizeof darab);
+    std::memcpy(hova, &darab, sizeof darab);
+    std::memcpy(&darab, s + n - sizeof darab, sizeof darab);
+    std::memcpy(hova + n - sizeof darab, &darab, sizeof darab);
+  };
+  if (n >= 8 && n <= 16) {
+    ket(std::uint64_t{});
+  } else if (n >= 4 && n < 8) {
+    ket(std::uint32_t{});
+  } else {
+    return std::copy(nev.begin(), nev.end(), hova);
+  }
+  return hova + n;
 }
 
 // Every competitor's line. A short line is built whole where the output keeps it and goes out
@@ -41,7 +65,7 @@ void Jelentes(Felsorolo& t, Kimenet& ki, int kitevoJegyek) {
     char* p = farok;  // a long name goes out from where it is, the rest of its line beside it
     if (rovid) {
       char* const eleje = ki.Hely(v.nev.size() + kFarok);
-      p = terminal ? LathatoNev(v.nev, eleje) : std::copy(v.nev.begin(), v.nev.end(), eleje);
+      p = terminal ? LathatoNev(v.nev, eleje) : NevMasol(v.nev, eleje);
     }
     p = std::copy(kNevUtan.begin(), kNevUtan.end(), p);
     p = Formaz(v.osszpont, kitevoJegyek, p);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -442,6 +443,33 @@ TEST(HosszuNevek, LinesAtTheBoundOfTheLineBuilt) {
     const std::string nev(n, static_cast<char>('a' + n % 26));
     adat += nev + " -1.17549435e-38\n";
     vart += nev + " : -1.17549e-038\n";
+  }
+  d.Ir("adat.txt", adat);
+  for (const Hova h : {Hova::cso, Hova::fajl}) {
+    const Eredmeny r =
+        Futtat({.konyvtar = d.Utvonal(), .unset = {"PRINTF_EXPONENT_DIGITS"}, .kimenet = h});
+    EXPECT_EQ(r.ki, vart) << (h == Hova::cso ? "to a pipe" : "to a file");
+    EXPECT_EQ(r.statusz, 0);
+  }
+}
+
+// Names of every length from 1 to 40 bytes, each byte of each a different one, after names longer
+// and shorter: each comes out whole, to a pipe and gathered, whatever was copied before it.
+TEST(RovidNevek, EveryLengthComesOutWhole) {
+  TempKonyvtar d;
+  std::string adat, vart;
+  for (const std::size_t n : std::initializer_list<std::size_t>{40, 1, 17, 3, 9, 5, 16, 7, 8, 4, 15,
+                                                                2, 12, 33, 6, 11, 10, 13, 14}) {
+    std::string nev;
+    for (std::size_t i = 0; i < n; ++i) nev += static_cast<char>('A' + (i + n) % 58);
+    adat += nev + " 1.5\n";
+    vart += nev + " : 1.5\n";
+  }
+  for (std::size_t n = 1; n <= 40; ++n) {
+    std::string nev;
+    for (std::size_t i = 0; i < n; ++i) nev += static_cast<char>('!' + (i * 7 + n) % 90);
+    adat += nev + " " + std::to_string(n) + "\n";
+    vart += nev + " : " + std::to_string(n) + "\n";
   }
   d.Ir("adat.txt", adat);
   for (const Hova h : {Hova::cso, Hova::fajl}) {
