@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,43 @@ std::vector<ZipEset> ZipEsetek() {
     t[t.size() - 2] = 3;
     t += "abc";
     v.push_back({"CommentOfTheRightLength", t, ZipHiba::nincs});
+  }
+  {  // a comment longer than its stated length, and the longest a comment can be
+    std::string s = f;
+    s[s.size() - 2] = 1;
+    s += "abc";
+    v.push_back({"CommentLongerThanStated", s, ZipHiba::csonka});
+    std::string t = f;
+    t[t.size() - 2] = static_cast<char>(0xFF);
+    t[t.size() - 1] = static_cast<char>(0xFF);
+    t.append(0xFFFF, 'c');
+    v.push_back({"CommentOfTheLongestLength", t, ZipHiba::nincs});
+  }
+  {  // the end record: entries on this disk other than in all, a directory said to reach into it
+    std::string s = f;
+    s[s.size() - 14] = 2;
+    v.push_back({"EntriesOnThisDiskDiffer", s, ZipHiba::tobbLemezes});
+    std::string t = f;
+    t[t.size() - 10] = static_cast<char>(t[t.size() - 10] + 10);
+    v.push_back({"DirectoryIntoTheEndRecord", t, ZipHiba::csonka});
+  }
+  {  // the local header alone says encrypted
+    std::string s = f;
+    s[6] = static_cast<char>(s[6] | 1);
+    v.push_back({"LocalHeaderSaysEncrypted", s, ZipHiba::fejlec});
+  }
+  {  // bytes after the end of the deflate stream, within the entry's compressed size
+    ZipResz r = jo;
+    r.farok = "PK";
+    v.push_back({"BytesAfterTheStream", ZipIr({r}), ZipHiba::nincs, ZipHiba::hibasAdat});
+  }
+  {  // a size above the absolute cap though within 200 times the file: 6 MB of random bytes
+    std::mt19937 g(33);
+    std::string zaj(6'000'000, '\0');
+    for (char& c : zaj) c = static_cast<char>(g());
+    v.push_back({"StatedSizeAboveTheAbsoluteCap",
+                 ZipIr({{"zaj", zaj, 0}, {"a.xml", szoveg, 8, {}, (1u << 30) + 1}}),
+                 ZipHiba::tulNagy});
   }
   {  // the central directory said to start past the file's data
     std::string s = f;
@@ -372,15 +410,19 @@ struct CellaEset {
 };
 
 // The styles of the .xlsx cases: 1 a percentage, 2 a date, 3 a custom date, 4 a custom
-// percentage, 5 a grouped number with two decimals, 6 a number in quotes with a d in it.
+// percentage, 5 a grouped number with two decimals, 6 a number in quotes with a d in it, 7 a
+// number with escaped letters after it (km), 8 elapsed minutes.
 const char* kSzamformak =
     "<numFmt numFmtId=\"164\" formatCode=\"yyyy/mm/dd\"/>"
     "<numFmt numFmtId=\"165\" formatCode=\"0.0&quot;%&quot;;[Red]0%\"/>"
     "<numFmt numFmtId=\"166\" formatCode=\"#,##0.00\"/>"
-    "<numFmt numFmtId=\"167\" formatCode=\"0.00&quot; pont (d)&quot;\"/>";
+    "<numFmt numFmtId=\"167\" formatCode=\"0.00&quot; pont (d)&quot;\"/>"
+    "<numFmt numFmtId=\"168\" formatCode=\"0.0\\ \\k\\m\"/>"
+    "<numFmt numFmtId=\"169\" formatCode=\"[mm]\"/>";
 const char* kCellaformak =
     "<xf numFmtId=\"0\"/><xf numFmtId=\"9\"/><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/>"
-    "<xf numFmtId=\"165\"/><xf numFmtId=\"166\"/><xf numFmtId=\"167\"/>";
+    "<xf numFmtId=\"165\"/><xf numFmtId=\"166\"/><xf numFmtId=\"167\"/><xf numFmtId=\"168\"/>"
+    "<xf numFmtId=\"169\"/>";
 
 std::vector<CellaEset> CellaEsetek() {
   const std::string anna = Inline("A1", "Kis Anna");
@@ -430,6 +472,9 @@ std::vector<CellaEset> CellaEsetek() {
       {"ACustomDateFormatIsADate", anna + Szam("B1", "46377", "3"), "", "",
        "1. sor, B1 cella: datum vagy idopont, nem pontszam\n"},
       {"ADInQuotesIsNoDate", anna + Szam("B1", "7", "6"), "", "Kis" NB "Anna 7\n", ""},
+      {"AnEscapedMIsNoDate", anna + Szam("B1", "7.5", "7"), "", "Kis" NB "Anna 7.5\n", ""},
+      {"AnElapsedTimeIsNoScore", anna + Szam("B1", "0.5", "8"), "", "",
+       "1. sor, B1 cella: datum vagy idopont, nem pontszam\n"},
       {"ATimeIsNoScore",
        anna + "<c r=\"B1\" t=\"d\"><v>2026-12-21T10:00:00</v></c>",
        oAnna + "<table:table-cell office:value-type=\"time\" office:time-value=\"PT10H\"><text:p>"
@@ -491,6 +536,8 @@ std::vector<CellaEset> CellaEsetek() {
        "Kis" NB "Anna_x0041_ 1\n", ""},
       {"ANumberNameAsShown", Szam("A1", "2") + Szam("B1", "5"), OSzam("2") + OSzam("5"), "2 5\n",
        ""},
+      {"ANegativeNumberNameAsShown", Szam("A1", "-2") + Szam("B1", "5"), OSzam("-2") + OSzam("5"),
+       "-2 5\n", ""},
       {"ANumberNameWhoseDisplayIsNotInTheFile", Szam("A1", "2.5") + Szam("B1", "5"), "", "",
        "1. sor, A1 cella (\"2.5\"): a nev szam, amelynek a megjelenese nem all a fajlban (irja be "
        "szovegkent)\n"},
@@ -590,6 +637,11 @@ TEST(MunkafuzetSorok, RowsAndCellsMustStandInOrder) {
   EXPECT_EQ(
       Elokeszit(XlsxLap("<row r=\"1\">" + Szam("B1", "1") + Szam("A1", "2") + "</row>")).m.hiba,
       "xl/worksheets/sheet1.xml, 1. sor: a cellak nincsenek sorrendben");
+  EXPECT_EQ(Elokeszit(XlsxLap("<row r=\"1\"></row><row r=\"1\"></row>")).m.hiba,
+            "xl/worksheets/sheet1.xml, 1. sor: a sorok nincsenek sorrendben");
+  EXPECT_EQ(
+      Elokeszit(XlsxLap("<row r=\"1\">" + Szam("A1", "1") + Szam("A1", "2") + "</row>")).m.hiba,
+      "xl/worksheets/sheet1.xml, 1. sor: a cellak nincsenek sorrendben");
   // Without references, each row and cell is the one after the last.
   const Eredmeny e = Elokeszit(
       XlsxLap("<row><c t=\"inlineStr\"><is><t>A</t></is></c><c><v>1</v></c></row>"
@@ -597,6 +649,72 @@ TEST(MunkafuzetSorok, RowsAndCellsMustStandInOrder) {
       {}, false);
   EXPECT_EQ(e.ki, "A 1\n");
   EXPECT_EQ(e.uzenetek, "5. sor, B5 cella (\"x\"): a cella erteke nem olvashato szam\n");
+}
+
+// A cell refused is named by its column's letters, as the spreadsheet heads it.
+TEST(MunkafuzetSorok, ARefusedCellIsNamedAsTheSpreadsheetHeadsIt) {
+  const char* oszlopok[] = {"B", "Z", "AA", "AZ", "BA", "ZZ", "AAA", "XFD"};
+  std::string sorok, vart;
+  for (std::size_t i = 0; i < std::size(oszlopok); ++i) {
+    const std::string n = std::to_string(i + 1), hely = oszlopok[i] + n;
+    sorok += "<row r=\"" + n + "\">" + Inline("A" + n, "N" + n) + Inline(hely, "x") + "</row>";
+    vart += n + ". sor, " + hely + " cella (\"x\"): szoveg, nem szam\n";
+  }
+  const Eredmeny e = Elokeszit(XlsxLap(sorok), {}, false);
+  EXPECT_EQ(e.m.hiba, "");
+  EXPECT_EQ(e.uzenetek, vart);
+}
+
+// Excel's built-in number formats, by their ids as ECMA-376 lists them: the dates and times
+// (14-22, 45-47, and the East Asian ones, 27-36 and 50-58) refuse a score, the percentages
+// (9, 10) are their value, and the others are numbers.
+TEST(MunkafuzetCellak, BuiltInFormatsByTheirIds) {
+  std::vector<unsigned> datumok, szamok = {0, 1, 2, 3, 4, 11, 12, 13, 37, 38, 39, 40, 48, 49};
+  for (unsigned id = 14; id <= 22; ++id) datumok.push_back(id);
+  for (unsigned id = 27; id <= 36; ++id) datumok.push_back(id);
+  for (unsigned id = 45; id <= 47; ++id) datumok.push_back(id);
+  for (unsigned id = 50; id <= 58; ++id) datumok.push_back(id);
+  for (const bool datum : {true, false}) {
+    for (const unsigned id : datum ? datumok : szamok) {
+      Xlsx x;
+      x.cellaformak = "<xf numFmtId=\"0\"/><xf numFmtId=\"" + std::to_string(id) + "\"/>";
+      x.lapok = {{"Munka1", "<row r=\"1\">" + Inline("A1", "A") + Szam("B1", "7", "1") + "</row>",
+                  "", ""}};
+      const Eredmeny e = Elokeszit(x.Fajl(), {}, false);
+      EXPECT_EQ(e.ki, datum ? "" : "A 7\n") << id;
+      EXPECT_EQ(e.uzenetek, datum ? "1. sor, B1 cella: datum vagy idopont, nem pontszam\n" : "")
+          << id;
+    }
+  }
+  for (const unsigned id : {9u, 10u}) {
+    Xlsx x;
+    x.cellaformak = "<xf numFmtId=\"0\"/><xf numFmtId=\"" + std::to_string(id) + "\"/>";
+    x.lapok = {{"Munka1", "<row r=\"1\">" + Inline("A1", "A") + Szam("B1", "0.7", "1") + "</row>",
+                "", ""}};
+    const Eredmeny e = Elokeszit(x.Fajl(), {}, false);
+    EXPECT_EQ(e.ki, "A 0.7\n") << id;
+    EXPECT_TRUE(e.szazalek) << id;
+  }
+}
+
+// A workbook saved as Strict Open XML, whose parts name the ISO namespaces, reads alike.
+TEST(MunkafuzetCellak, StrictOpenXmlReadsAlike) {
+  Xlsx x;
+  x.lapok = {{"Munka1", "<row r=\"1\">" + Inline("A1", "A") + Szam("B1", "7") + "</row>", "", ""}};
+  std::vector<ZipResz> r = x.Reszek();
+  auto csere = [](std::string& s, const std::string& mit, const std::string& mire) {
+    for (std::size_t i = 0; (i = s.find(mit, i)) != std::string::npos; i += mire.size())
+      s.replace(i, mit.size(), mire);
+  };
+  for (ZipResz& z : r) {
+    csere(z.adat, "http://schemas.openxmlformats.org/spreadsheetml/2006/main",
+          "http://purl.oclc.org/ooxml/spreadsheetml/main");
+    csere(z.adat, "http://schemas.openxmlformats.org/officeDocument/2006/relationships",
+          "http://purl.oclc.org/ooxml/officeDocument/relationships");
+  }
+  const Eredmeny e = Elokeszit(ZipIr(r), {}, false);
+  EXPECT_EQ(e.m.hiba, "");
+  EXPECT_EQ(e.ki, "A 7\n");
 }
 
 TEST(MunkafuzetSorok, HiddenRowsAndColumnsAreReadAndCounted) {
@@ -609,6 +727,10 @@ TEST(MunkafuzetSorok, HiddenRowsAndColumnsAreReadAndCounted) {
   EXPECT_EQ(e.ki, "A 1 2\nB 3\n");
   EXPECT_EQ(e.rejtettSorok, 1u);
   EXPECT_EQ(e.rejtettCellak, 2u);
+
+  // The name's column hidden: each name is a hidden cell too.
+  x.lapok[0].elotte = "<cols><col min=\"1\" max=\"1\" hidden=\"1\"/></cols>";
+  EXPECT_EQ(Elokeszit(x.Fajl(), {}, false).rejtettCellak, 2u);
 
   const Eredmeny o =
       Elokeszit(OdsLap("<table:table-column/><table:table-column table:visibility=\"collapse\"/>" +

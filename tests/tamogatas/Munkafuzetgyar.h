@@ -21,6 +21,7 @@ struct ZipResz {
   // What the headers say, where a test makes them lie: the CRC-32, the inflated size, the flags.
   std::optional<std::uint32_t> crc, meret;
   std::uint16_t jelzok = 0;
+  std::string farok;  // bytes after the compressed data, counted in its size
 };
 
 inline void Le16Ir(std::string& s, std::uint32_t v) {
@@ -51,7 +52,7 @@ inline std::string Deflate(const std::string& adat, int szint = 6) {
 inline std::string ZipIr(const std::vector<ZipResz>& reszek) {
   std::string f, kozponti;
   for (const ZipResz& r : reszek) {
-    const std::string adat = r.modszer == 8 ? Deflate(r.adat) : r.adat;
+    const std::string adat = (r.modszer == 8 ? Deflate(r.adat) : r.adat) + r.farok;
     const auto crc = r.crc.value_or(static_cast<std::uint32_t>(
         crc32(0, reinterpret_cast<const Bytef*>(r.adat.data()), static_cast<uInt>(r.adat.size()))));
     const auto meret = r.meret.value_or(static_cast<std::uint32_t>(r.adat.size()));
