@@ -434,16 +434,9 @@ TEST(Terminal, ControlBytesOfANameAreShownAsQuestionMarks) {
   EXPECT_EQ(r.statusz, 0);
 }
 
-// Names around the longest that a report line is built whole for, each with the longest total
-// there is (-1.17549e-038): every line is written whole, past that length as well.
-TEST(HosszuNevek, LinesAtTheBoundOfTheLineBuilt) {
+// The report of adat, written line by line to a pipe and gathered to a file: vart, status 0.
+void CsobenEsFajlban(const std::string& adat, const std::string& vart) {
   TempKonyvtar d;
-  std::string adat, vart;
-  for (std::size_t n = 4060; n <= 4110; ++n) {
-    const std::string nev(n, static_cast<char>('a' + n % 26));
-    adat += nev + " -1.17549435e-38\n";
-    vart += nev + " : -1.17549e-038\n";
-  }
   d.Ir("adat.txt", adat);
   for (const Hova h : {Hova::cso, Hova::fajl}) {
     const Eredmeny r =
@@ -453,10 +446,21 @@ TEST(HosszuNevek, LinesAtTheBoundOfTheLineBuilt) {
   }
 }
 
+// Names around the longest that a report line is built whole for, each with the longest total
+// there is (-1.17549e-038): every line is written whole, past that length as well.
+TEST(HosszuNevek, LinesAtTheBoundOfTheLineBuilt) {
+  std::string adat, vart;
+  for (std::size_t n = 4060; n <= 4110; ++n) {
+    const std::string nev(n, static_cast<char>('a' + n % 26));
+    adat += nev + " -1.17549435e-38\n";
+    vart += nev + " : -1.17549e-038\n";
+  }
+  CsobenEsFajlban(adat, vart);
+}
+
 // Names of every length from 1 to 40 bytes, each byte of each a different one, after names longer
 // and shorter: each comes out whole, to a pipe and gathered, whatever was copied before it.
 TEST(RovidNevek, EveryLengthComesOutWhole) {
-  TempKonyvtar d;
   std::string adat, vart;
   for (const std::size_t n : std::initializer_list<std::size_t>{40, 1, 17, 3, 9, 5, 16, 7, 8, 4, 15,
                                                                 2, 12, 33, 6, 11, 10, 13, 14}) {
@@ -471,13 +475,7 @@ TEST(RovidNevek, EveryLengthComesOutWhole) {
     adat += nev + " " + std::to_string(n) + "\n";
     vart += nev + " : " + std::to_string(n) + "\n";
   }
-  d.Ir("adat.txt", adat);
-  for (const Hova h : {Hova::cso, Hova::fajl}) {
-    const Eredmeny r =
-        Futtat({.konyvtar = d.Utvonal(), .unset = {"PRINTF_EXPONENT_DIGITS"}, .kimenet = h});
-    EXPECT_EQ(r.ki, vart) << (h == Hova::cso ? "to a pipe" : "to a file");
-    EXPECT_EQ(r.statusz, 0);
-  }
+  CsobenEsFajlban(adat, vart);
 }
 
 // The least address space (ulimit -v, to 256 KiB) in which the report reads adat.txt of dir to
