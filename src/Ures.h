@@ -3,10 +3,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // Whitespace of the data file: exactly tab, line feed, vertical tab, form feed, carriage return
 // and space (bits 9 to 13 and 32 of the mask); every other byte belongs to a word.
 constexpr bool Ures(char c) {
   const auto u = static_cast<unsigned char>(c);
   return u <= ' ' && ((std::uint64_t{0x100003E00} >> u) & 1) != 0;
+}
+
+// s without the whitespace at either end.
+constexpr std::string_view Vagott(std::string_view s) {
+  while (!s.empty() && Ures(s.front())) s.remove_prefix(1);
+  while (!s.empty() && Ures(s.back())) s.remove_suffix(1);
+  return s;
 }

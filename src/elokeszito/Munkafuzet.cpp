@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "Szammezo.h"
-#include "Ures.h"
 #include "Zip.h"
 
 namespace {
@@ -180,12 +179,6 @@ std::string ReszOlvas(const Zip& zip, const ZipBejegyzes& e, XmlKezelo k) {
   if (!rossz && sz.Hiba() != ZipHiba::nincs) return e.nev + ": " + Zip::Oka(sz.Hiba());
   if (rossz || !x.Olvas({}, true)) return e.nev + ", " + x.Hiba();
   return "";
-}
-
-std::string_view Vagva(std::string_view s) {
-  while (!s.empty() && Ures(s.front())) s.remove_prefix(1);
-  while (!s.empty() && Ures(s.back())) s.remove_suffix(1);
-  return s;
 }
 
 bool TaroltSzam(std::string_view s) {

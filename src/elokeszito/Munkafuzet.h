@@ -93,9 +93,6 @@ Valasztas LapotValaszt(const std::vector<std::string>& nevek,
 // (the handler's own reason among them).
 std::string ReszOlvas(const Zip& zip, const ZipBejegyzes& e, XmlKezelo k);
 
-// The whitespace around s cut off.
-std::string_view Vagva(std::string_view s);
-
 // Whether s is a number of the report's grammar without a comma: what a workbook stores.
 bool TaroltSzam(std::string_view s);
 

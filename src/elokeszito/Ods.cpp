@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Munkafuzet.h"
+#include "Ures.h"
 
 namespace munkafuzet {
 namespace {
@@ -191,7 +192,7 @@ class Tartalom {
     oszlop += cellaIsmetles;
     if (fedett) return;  // the rest of a merged area: read as its first cell
     CellaFajta f = CellaFajta::szoveg;
-    std::string_view e, m = Vagva(szoveg);
+    std::string_view e, m = Vagott(szoveg);
     if (calcTipus == "error" || (keplet && HibaSzoveg(m))) {
       f = CellaFajta::hiba;
       e = m;
@@ -204,7 +205,7 @@ class Tartalom {
     } else if (tipus == "boolean") {
       f = CellaFajta::logikai;
     } else if (tipus == "string" || (tipus.empty() && !keplet)) {
-      e = Vagva(vanSzovegErtek ? std::string_view(szovegErtek) : std::string_view(szoveg));
+      e = Vagott(vanSzovegErtek ? std::string_view(szovegErtek) : std::string_view(szoveg));
       if (e.empty()) return;
       m = {};
     } else if (tipus.empty() || tipus == "void") {

@@ -4,12 +4,6 @@
 
 namespace {
 
-std::string_view Vagott(std::string_view s) {
-  while (!s.empty() && Ures(s.front())) s.remove_prefix(1);
-  while (!s.empty() && Ures(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 // Reads the quoted part that starts after the quote at i into tar; i then stands after the
 // closing quote. False when the row ends inside it.
 bool Idezett(std::string_view sor, std::size_t& i, std::string& tar) {

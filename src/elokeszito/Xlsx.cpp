@@ -7,6 +7,7 @@
 
 #include "Kodolas.h"
 #include "Munkafuzet.h"
+#include "Ures.h"
 
 namespace munkafuzet {
 namespace {
@@ -426,15 +427,15 @@ class Munkalap {
     } else if (t == "s") {
       const unsigned i = Szam(ertek.c_str(), ~0u);
       if (i >= megosztott.Db()) return Hiba("a megosztott szoveg sorszama ervenytelen: " + ertek);
-      e = Vagva(megosztott.Ez(i));
+      e = Vagott(megosztott.Ez(i));
       if (e.empty()) return;
     } else if (t == "inlineStr" || t == "str") {
       tar2.clear();
       Visszafejt(ertek, tar2);
-      e = Vagva(tar2);
+      e = Vagott(tar2);
       if (e.empty()) return;
     } else if (t == "n") {
-      e = Vagva(ertek);
+      e = Vagott(ertek);
       if (e.empty()) return;
       switch (stilusok.Mit(stilus)) {
         case Formatum::szam:

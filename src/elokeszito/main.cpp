@@ -243,6 +243,11 @@ std::string FelismeresHibaja(const Felismeres& f) {
   return "";
 }
 
+// The input as the messages name it: its path, or standard input (no path).
+std::string ForrasNeve(const std::filesystem::path* forras) {
+  return forras == nullptr ? "a szabvanyos bemenet" : Utvonal(*forras);
+}
+
 std::string BelsoHiba(const Osszegzes& o) {
   return "Belso hiba: a jelento mast olvasna ki a(z) " + Sorszam(o.belsoHiba) +
          " sorbol, mint ami benne all; a kimenet hianyos";
@@ -342,7 +347,7 @@ int MunkafuzetbolElokeszit(const Parancssor& p, std::string_view nyers,
   LapAtalakito lap(p.b.fejlec, p.b.alahuzas, gyujto, naplo);
   const MunkafuzetOlvasas m = OlvasMunkafuzet(nyers, p.lap, lap.Fogado());
   const Osszegzes o = lap.Befejez();
-  const std::string nev = forras == nullptr ? "a szabvanyos bemenet" : Utvonal(*forras);
+  const std::string nev = ForrasNeve(forras);
   if (m.lapHiba) return Hibaval(m.hiba);
   if (!m.hiba.empty()) return Hibaval("nem olvashato munkafuzet: " + nev + " (" + m.hiba + ")");
   if (!lap.Hiba().empty()) return Hibaval(lap.Hiba());
@@ -382,9 +387,7 @@ int Elokeszit(const Parancssor& p) {
   Beolvasott beolvasott;
   const std::filesystem::path* forras = szabvanyos(0) ? nullptr : &p.fajlok[0];
   if (const int e = BeolvasMind(forras, beolvasott); e != 0) {
-    return Hibaval("nem olvashato: " +
-                   (forras == nullptr ? std::string("a szabvanyos bemenet") : Utvonal(*forras)) +
-                   " (" + HibaOka(e) + ")");
+    return Hibaval("nem olvashato: " + ForrasNeve(forras) + " (" + HibaOka(e) + ")");
   }
   const std::string_view nyers = beolvasott.Adat();
   if (ZipFajl(nyers)) return MunkafuzetbolElokeszit(p, nyers, ki, forras);
