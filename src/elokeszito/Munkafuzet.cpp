@@ -181,6 +181,16 @@ std::string ReszOlvas(const Zip& zip, const ZipBejegyzes& e, XmlKezelo k) {
   return "";
 }
 
+unsigned AttributumSzam(const char* v, unsigned nincs, unsigned rossz) {
+  if (v == nullptr) return nincs;
+  const std::string_view s(v);
+  if (s.empty() || s.size() > 9 || s.find_first_not_of("0123456789") != std::string_view::npos)
+    return rossz;
+  unsigned n = 0;
+  for (char c : s) n = n * 10 + static_cast<unsigned>(c - '0');
+  return n;
+}
+
 bool TaroltSzam(std::string_view s) {
   const SzamFajta f = SzamFajtaja(s);
   return f == SzamFajta::egesz || f == SzamFajta::pont;

@@ -93,6 +93,10 @@ Valasztas LapotValaszt(const std::vector<std::string>& nevek,
 // (the handler's own reason among them).
 std::string ReszOlvas(const Zip& zip, const ZipBejegyzes& e, XmlKezelo k);
 
+// An attribute's value read as a count or an index, a decimal number of at most 9 digits: nincs
+// when the attribute is not there (v null), rossz when it is no such number.
+unsigned AttributumSzam(const char* v, unsigned nincs, unsigned rossz);
+
 // Whether s is a number of the report's grammar without a comma: what a workbook stores.
 bool TaroltSzam(std::string_view s);
 

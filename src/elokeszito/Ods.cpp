@@ -35,14 +35,9 @@ bool HibaSzoveg(std::string_view s) {
   return s.starts_with("Err:");
 }
 
+// How many times a row, a cell or a column stands: 1 when not said, 0 when said wrong.
 std::size_t Ismetles(const char* v) {
-  if (v == nullptr) return 1;
-  const std::string_view s(v);
-  if (s.empty() || s.size() > 9 || s.find_first_not_of("0123456789") != std::string_view::npos)
-    return 0;
-  std::size_t n = 0;
-  for (char c : s) n = n * 10 + static_cast<std::size_t>(c - '0');
-  return n;
+  return AttributumSzam(v, 1, 0);
 }
 
 std::string_view Ertek(const char* v) {

@@ -79,13 +79,7 @@ bool Igaz(const char* v) {
 }
 
 unsigned Szam(const char* v, unsigned ha = 0) {
-  if (v == nullptr) return ha;
-  unsigned long n = 0;
-  const std::string_view s(v);
-  if (s.empty() || s.size() > 9 || s.find_first_not_of("0123456789") != std::string_view::npos)
-    return ha;
-  for (char c : s) n = n * 10 + static_cast<unsigned>(c - '0');
-  return static_cast<unsigned>(n);
+  return AttributumSzam(v, ha, ha);
 }
 
 // A cell reference's column (B3: 2), or 0 when r is none.
