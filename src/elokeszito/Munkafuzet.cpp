@@ -22,11 +22,12 @@ constexpr char16_t kTitkositott[] = u"EncryptedPackage";
 // short queue, so that memory stays a few of them, however large the part.
 class Futoszalag {
  public:
-  // From the inflating thread: the next bytes; false once the parse has stopped.
+  // From the inflating thread: the next bytes.
   static bool Tesz(void* ctx, std::string_view d) {
     auto& s = *static_cast<Futoszalag*>(ctx);
     s.tolt.append(d);
-    return s.tolt.size() < kDarab || s.Kiad();
+    if (s.tolt.size() >= kDarab) s.Kiad();
+    return true;
   }
   // From the inflating thread, last: how the inflate ended.
   void Vege(ZipHiba h) {
@@ -47,22 +48,16 @@ class Futoszalag {
     cv.notify_all();
     return true;
   }
-  // The parse has stopped: the inflate ends at its next piece.
-  void Leallit() {
-    std::lock_guard<std::mutex> l(m);
-    allj = true;
-    cv.notify_all();
-  }
   ZipHiba Hiba() const { return hiba; }
 
  private:
   static constexpr std::size_t kDarab = 256 * 1024;
   static constexpr std::size_t kElore = 4;  // pieces inflated ahead of the parse
 
-  bool Kiad() {
+  void Kiad() {
     std::unique_lock<std::mutex> l(m);
     if (!tolt.empty()) {
-      cv.wait(l, [&] { return kesz.size() < kElore || allj; });
+      cv.wait(l, [&] { return kesz.size() < kElore; });
       kesz.push_back(std::move(tolt));
       cv.notify_all();
       tolt.clear();
@@ -72,7 +67,6 @@ class Futoszalag {
         ures.pop_back();
       }
     }
-    return !allj;
   }
 
   std::mutex m;
@@ -80,7 +74,7 @@ class Futoszalag {
   std::deque<std::string> kesz;   // inflated, not yet parsed
   std::vector<std::string> ures;  // parsed, their memory kept for the next
   std::string tolt;               // being filled, by the inflating thread alone
-  bool vege = false, allj = false;
+  bool vege = false;
   ZipHiba hiba = ZipHiba::nincs;
 };
 
@@ -171,19 +165,30 @@ std::string ReszOlvas(const Zip& zip, const ZipBejegyzes& e, XmlKezelo k) {
     bool megallt = false;
     sz.Vege(zip.Kicsomagol(e, {&sz, &Futoszalag::Tesz}, megallt));
   });
+  struct Darabok {
+    Futoszalag& sz;
+    std::string darab;
+    static std::string_view Kovetkezo(void* ctx) {
+      auto& d = *static_cast<Darabok*>(ctx);
+      if (!d.sz.Vesz(d.darab)) d.darab.clear();
+      return d.darab;
+    }
+  } d{sz, {}};
   XmlOlvaso x(k);
-  bool rossz = false;
-  for (std::string darab; !rossz && sz.Vesz(darab);) rossz = !x.Olvas(darab, false);
-  if (rossz) sz.Leallit();
+  const bool jo = x.Olvas({&d, &Darabok::Kovetkezo});
+  // However the parse ended, the part is inflated to its end, and so checked: one damaged
+  // halfway is refused for the damage, not for the XML it made no sense of.
+  while (sz.Vesz(d.darab)) {
+  }
   kibonto.join();
-  if (!rossz && sz.Hiba() != ZipHiba::nincs) return e.nev + ": " + Zip::Oka(sz.Hiba());
-  if (rossz || !x.Olvas({}, true)) return e.nev + ", " + x.Hiba();
+  if (sz.Hiba() != ZipHiba::nincs) return e.nev + ": " + Zip::Oka(sz.Hiba());
+  if (!jo) return e.nev + ", " + x.Hiba();
   return "";
 }
 
-unsigned AttributumSzam(const char* v, unsigned nincs, unsigned rossz) {
-  if (v == nullptr) return nincs;
-  const std::string_view s(v);
+unsigned AttributumSzam(std::optional<std::string_view> v, unsigned nincs, unsigned rossz) {
+  if (!v) return nincs;
+  const std::string_view s = *v;
   if (s.empty() || s.size() > 9 || s.find_first_not_of("0123456789") != std::string_view::npos)
     return rossz;
   unsigned n = 0;

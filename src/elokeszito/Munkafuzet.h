@@ -94,8 +94,8 @@ Valasztas LapotValaszt(const std::vector<std::string>& nevek,
 std::string ReszOlvas(const Zip& zip, const ZipBejegyzes& e, XmlKezelo k);
 
 // An attribute's value read as a count or an index, a decimal number of at most 9 digits: nincs
-// when the attribute is not there (v null), rossz when it is no such number.
-unsigned AttributumSzam(const char* v, unsigned nincs, unsigned rossz);
+// when the attribute is not there, rossz when it is no such number.
+unsigned AttributumSzam(std::optional<std::string_view> v, unsigned nincs, unsigned rossz);
 
 // Whether s is a number of the report's grammar without a comma: what a workbook stores.
 bool TaroltSzam(std::string_view s);

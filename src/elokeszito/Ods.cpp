@@ -36,12 +36,12 @@ bool HibaSzoveg(std::string_view s) {
 }
 
 // How many times a row, a cell or a column stands: 1 when not said, 0 when said wrong.
-std::size_t Ismetles(const char* v) {
+std::size_t Ismetles(std::optional<std::string_view> v) {
   return AttributumSzam(v, 1, 0);
 }
 
-std::string_view Ertek(const char* v) {
-  return v == nullptr ? std::string_view() : std::string_view(v);
+std::string_view Ertek(std::optional<std::string_view> v) {
+  return v.value_or(std::string_view());
 }
 
 // The manifest says of an entry encrypted with the document's password how it is.
@@ -158,10 +158,10 @@ class Tartalom {
     tipus = Ertek(a.Ertek(kOffice, "value-type"));
     calcTipus = Ertek(a.Ertek(kCalcext, "value-type"));
     ertek = Ertek(a.Ertek(kOffice, "value"));
-    const char* sz = a.Ertek(kOffice, "string-value");
-    vanSzovegErtek = sz != nullptr;
+    const auto sz = a.Ertek(kOffice, "string-value");
+    vanSzovegErtek = sz.has_value();
     szovegErtek = Ertek(sz);
-    keplet = a.Ertek(kTabla, "formula") != nullptr;
+    keplet = a.Ertek(kTabla, "formula").has_value();
     szoveg.clear();
     bekezdesek = 0;
   }

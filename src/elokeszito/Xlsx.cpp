@@ -71,25 +71,38 @@ Formatum FormatumKodja(std::string_view kod) {
 }
 
 bool FoTer(std::string_view t) {
-  return t == kFo || t == kFoSzigoru;
+  return Azonos(t, kFo) || Azonos(t, kFoSzigoru);
 }
 
-bool Igaz(const char* v) {
-  return v != nullptr && (std::string_view(v) == "1" || std::string_view(v) == "true");
+// The same for each element of a sheet: the main namespace known again by its place, once found
+// (as the reader keeps names).
+struct FoTerHelye {
+  std::string_view ismert;
+  bool operator()(std::string_view t) {
+    if (t.data() == ismert.data() && t.size() == ismert.size()) return true;
+    if (!FoTer(t)) return false;
+    ismert = t;
+    return true;
+  }
+};
+
+bool Igaz(std::optional<std::string_view> v) {
+  return v && (*v == "1" || *v == "true");
 }
 
-unsigned Szam(const char* v, unsigned ha = 0) {
+unsigned Szam(std::optional<std::string_view> v, unsigned ha = 0) {
   return AttributumSzam(v, ha, ha);
 }
 
 // A cell reference's column (B3: 2), or 0 when r is none.
-std::uint32_t Oszlop(const char* r) {
-  if (r == nullptr) return 0;
+std::uint32_t Oszlop(std::optional<std::string_view> r) {
+  if (!r) return 0;
+  const std::string_view s = *r;
   std::uint32_t o = 0;
   std::size_t i = 0;
-  for (; r[i] >= 'A' && r[i] <= 'Z' && i < 3; ++i)
-    o = o * 26 + static_cast<std::uint32_t>(r[i] - 'A' + 1);
-  if (i == 0 || r[i] < '0' || r[i] > '9') return 0;
+  for (; i < s.size() && s[i] >= 'A' && s[i] <= 'Z' && i < 3; ++i)
+    o = o * 26 + static_cast<std::uint32_t>(s[i] - 'A' + 1);
+  if (i == 0 || i == s.size() || s[i] < '0' || s[i] > '9') return 0;
   return o;
 }
 
@@ -99,12 +112,11 @@ struct Hivatkozas {
   std::size_t sor = 0;
 };
 
-Hivatkozas Hely(const char* r) {
+Hivatkozas Hely(std::optional<std::string_view> r) {
   Hivatkozas h;
   h.oszlop = Oszlop(r);
   if (h.oszlop == 0) return h;
-  while (*r >= 'A' && *r <= 'Z') ++r;
-  h.sor = Szam(r, 0);
+  h.sor = Szam(r->substr(r->find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ")), 0);
   return h;
 }
 
@@ -173,15 +185,14 @@ struct Tartalomjegyzek {
   std::string hiba;
   void Kezdet(XmlNev n, XmlAttributumok a) {
     if (!n.Is(kTartalomTipusok, "Override")) return;
-    const char* tipus = a.Ertek("", "ContentType");
-    const char* resz = a.Ertek("", "PartName");
-    if (tipus == nullptr || resz == nullptr) return;
-    const std::string_view t(tipus);
-    if (t == kBinarisTipus) binaris = true;
-    if (std::find(std::begin(kMunkafuzetTipusok), std::end(kMunkafuzetTipusok), t) !=
+    const auto tipus = a.Ertek("", "ContentType");
+    const auto resz = a.Ertek("", "PartName");
+    if (!tipus || !resz) return;
+    if (*tipus == kBinarisTipus) binaris = true;
+    if (std::find(std::begin(kMunkafuzetTipusok), std::end(kMunkafuzetTipusok), *tipus) !=
             std::end(kMunkafuzetTipusok) &&
         munkafuzet.empty())
-      munkafuzet = Utvonal("", resz);
+      munkafuzet = Utvonal("", *resz);
   }
   void Veg(XmlNev) {}
   void Szoveg(std::string_view) {}
@@ -197,15 +208,14 @@ struct Kapcsolatok {
   std::string hiba;
   void Kezdet(XmlNev n, XmlAttributumok a) {
     if (!n.Is(kCsomagKapcsolat, "Relationship")) return;
-    const char* id = a.Ertek("", "Id");
-    const char* tipus = a.Ertek("", "Type");
-    const char* cel = a.Ertek("", "Target");
-    const char* mod = a.Ertek("", "TargetMode");
-    if (id == nullptr || tipus == nullptr || cel == nullptr) return;
-    if (mod != nullptr && std::string_view(mod) == "External") return;
-    std::string_view t(tipus);
+    const auto id = a.Ertek("", "Id");
+    const auto tipus = a.Ertek("", "Type");
+    const auto cel = a.Ertek("", "Target");
+    if (!id || !tipus || !cel) return;
+    if (a.Ertek("", "TargetMode") == "External") return;
+    std::string_view t = *tipus;
     t.remove_prefix(std::min(t.size(), t.rfind('/') + 1));  // transitional and strict alike
-    k.push_back({id, std::string(t), Utvonal(mappa, cel)});
+    k.push_back({std::string(*id), std::string(t), Utvonal(mappa, *cel)});
   }
   void Veg(XmlNev) {}
   void Szoveg(std::string_view) {}
@@ -232,15 +242,15 @@ struct Lapok {
   std::string hiba;
   void Kezdet(XmlNev n, XmlAttributumok a) {
     if (!FoTer(n.ter) || n.helyi != "sheet") return;
-    const char* nev = a.Ertek("", "name");
-    const char* id = a.Ertek(kKapcsolat, "id");
-    if (id == nullptr) id = a.Ertek(kKapcsolatSzigoru, "id");
-    const char* allapot = a.Ertek("", "state");
-    if (nev == nullptr || id == nullptr) {
+    const auto nev = a.Ertek("", "name");
+    auto id = a.Ertek(kKapcsolat, "id");
+    if (!id) id = a.Ertek(kKapcsolatSzigoru, "id");
+    const auto allapot = a.Ertek("", "state");
+    if (!nev || !id) {
       hiba = "a munkalap neve vagy hivatkozasa hianyzik";
       return;
     }
-    l.push_back({nev, id, allapot != nullptr && std::string_view(allapot) != "visible"});
+    l.push_back({std::string(*nev), std::string(*id), allapot && *allapot != "visible"});
   }
   void Veg(XmlNev) {}
   void Szoveg(std::string_view) {}
@@ -256,8 +266,7 @@ struct Stilusok {
   void Kezdet(XmlNev n, XmlAttributumok a) {
     if (!FoTer(n.ter)) return;
     if (n.helyi == "numFmt") {
-      const char* kod = a.Ertek("", "formatCode");
-      kodok.emplace_back(Szam(a.Ertek("", "numFmtId")), kod == nullptr ? "" : kod);
+      kodok.emplace_back(Szam(a.Ertek("", "numFmtId")), a.Ertek("", "formatCode").value_or(""));
     } else if (n.helyi == "cellXfs") {
       cellXfs = true;
     } else if (n.helyi == "xf" && cellXfs) {
@@ -330,12 +339,12 @@ class Munkalap {
       : stilusok(s), megosztott(m), ide(f) {}
 
   void Kezdet(XmlNev n, XmlAttributumok a) {
-    if (!hiba.empty() || !FoTer(n.ter)) return;
+    if (!hiba.empty() || !foTer(n.ter)) return;
     const std::string_view h = n.helyi;
-    if (h == "col") {
+    if (Azonos(h, "col")) {
       if (Igaz(a.Ertek("", "hidden")))
         rejtettOszlopok.emplace_back(Szam(a.Ertek("", "min")), Szam(a.Ertek("", "max")));
-    } else if (h == "row") {
+    } else if (Azonos(h, "row")) {
       const std::size_t r = Szam(a.Ertek("", "r"), 0);
       if (r != 0 && r <= sor.sorszam) return Hiba("a sorok nincsenek sorrendben");
       sor.sorszam = r != 0 ? r : sor.sorszam + 1;
@@ -344,50 +353,50 @@ class Munkalap {
       nyersek.clear();
       tar.clear();
       oszlop = 0;
-    } else if (h == "c") {
+    } else if (Azonos(h, "c")) {
       const std::uint32_t o = Oszlop(a.Ertek("", "r"));
       if (o != 0 && o <= oszlop) return Hiba("a cellak nincsenek sorrendben");
       oszlop = o != 0 ? o : oszlop + 1;
-      const char* t = a.Ertek("", "t");
-      tipus = t == nullptr ? "n" : t;
+      const std::string_view t = a.Ertek("", "t").value_or("n");
+      if (!Azonos(t, tipus)) tipus = t;  // mostly the type of the cell before
       stilus = Szam(a.Ertek("", "s"));
       vanKeplet = vanErtek = false;
       ertek.clear();
-    } else if (h == "f") {
+    } else if (Azonos(h, "f")) {
       vanKeplet = true;
-    } else if (h == "mergeCell") {
+    } else if (Azonos(h, "mergeCell")) {
       // After the cells, as the format has it: checked by a second pass, where there are any.
-      const std::string ref = a.Ertek("", "ref") == nullptr ? "" : a.Ertek("", "ref");
+      const std::string_view ref = a.Ertek("", "ref").value_or("");
       const std::size_t k = ref.find(':');
       if (k != std::string::npos) {
-        const Terulet t{Hely(ref.substr(0, k).c_str()), Hely(ref.substr(k + 1).c_str()), ref};
+        const Terulet t{Hely(ref.substr(0, k)), Hely(ref.substr(k + 1)), std::string(ref)};
         if (t.elso.sor != 0 && t.utolso.sor != 0) osszevonasok.push_back(t);
       }
-    } else if (h == "v") {
+    } else if (Azonos(h, "v")) {
       vanErtek = true;
       gyujt = true;
-    } else if (h == "is") {
+    } else if (Azonos(h, "is")) {
       vanErtek = true;
       ++is;
-    } else if (h == "rPh") {
+    } else if (Azonos(h, "rPh")) {
       ++rPh;
-    } else if (h == "t" && is > 0 && rPh == 0) {
+    } else if (Azonos(h, "t") && is > 0 && rPh == 0) {
       gyujt = true;
     }
   }
 
   void Veg(XmlNev n) {
-    if (!hiba.empty() || !FoTer(n.ter)) return;
+    if (!hiba.empty() || !foTer(n.ter)) return;
     const std::string_view h = n.helyi;
-    if (h == "v" || h == "t") {
+    if (Azonos(h, "v") || Azonos(h, "t")) {
       gyujt = false;
-    } else if (h == "is") {
+    } else if (Azonos(h, "is")) {
       --is;
-    } else if (h == "rPh") {
+    } else if (Azonos(h, "rPh")) {
       --rPh;
-    } else if (h == "c") {
+    } else if (Azonos(h, "c")) {
       Cellat();
-    } else if (h == "row") {
+    } else if (Azonos(h, "row")) {
       Sort();
     }
   }
@@ -418,17 +427,17 @@ class Munkalap {
     if (!vanErtek) {
       if (!vanKeplet) return;  // a cell that only has a format
       f = CellaFajta::ertekNelkul;
-    } else if (t == "s") {
+    } else if (Azonos(t, "s")) {
       const unsigned i = Szam(ertek.c_str(), ~0u);
       if (i >= megosztott.Db()) return Hiba("a megosztott szoveg sorszama ervenytelen: " + ertek);
       e = Vagott(megosztott.Ez(i));
       if (e.empty()) return;
-    } else if (t == "inlineStr" || t == "str") {
+    } else if (Azonos(t, "inlineStr") || Azonos(t, "str")) {
       tar2.clear();
       Visszafejt(ertek, tar2);
       e = Vagott(tar2);
       if (e.empty()) return;
-    } else if (t == "n") {
+    } else if (Azonos(t, "n")) {
       e = Vagott(ertek);
       if (e.empty()) return;
       switch (stilusok.Mit(stilus)) {
@@ -444,10 +453,10 @@ class Munkalap {
           e = {};  // a serial day number, which is not what the cell shows
           break;
       }
-    } else if (t == "d" || t == "b") {
-      f = t == "d" ? CellaFajta::datum : CellaFajta::logikai;
+    } else if (Azonos(t, "d") || Azonos(t, "b")) {
+      f = Azonos(t, "d") ? CellaFajta::datum : CellaFajta::logikai;
       e = {};  // what the cell shows depends on the spreadsheet's language
-    } else if (t == "e") {
+    } else if (Azonos(t, "e")) {
       f = CellaFajta::hiba;
     } else {
       f = CellaFajta::ismeretlen;
@@ -481,6 +490,7 @@ class Munkalap {
     }
   }
 
+  FoTerHelye foTer;
   const Stilusok& stilusok;
   const MegosztottSzovegek& megosztott;
   const SorFogado ide;

@@ -1,32 +1,52 @@
-// Xml: a workbook part read by libxml2's streaming (SAX2, push) parser, in pieces as it is
-// inflated, element by element. Names come with their namespace, so that a prefix chosen by the
+// Xml: a workbook part read by libxml2's streaming (SAX2) parser, which pulls the pieces as they
+// are inflated, element by element. Names come with their namespace, so that a prefix chosen by the
 // writing program changes nothing. A document type declaration is refused: a workbook has none,
 // and its entities are the way to make a small part expand without bound or name other files.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstring>
+#include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// An element's name: its namespace and its local name.
+// Whether two names are the same, inlined where one is a constant: the standard's == goes
+// through a three-way comparison, which the compiler left a call, for each element of a part.
+inline bool Azonos(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+}
+
+// An element's name: its namespace and its local name. The bytes of both stay where they are,
+// unchanged, for as long as the reader lives: a name met again at the same place is the same.
 struct XmlNev {
   std::string_view ter;
   std::string_view helyi;
-  bool Is(std::string_view t, std::string_view h) const { return helyi == h && ter == t; }
+  bool Is(std::string_view t, std::string_view h) const {
+    return Azonos(helyi, h) && Azonos(ter, t);
+  }
 };
 
 struct XmlAttributum {
   XmlNev nev;
-  const char* ertek;
+  std::string_view ertek;
 };
 
 // The element's attributes.
 struct XmlAttributumok {
   std::span<const XmlAttributum> a;
-  // The value of the attribute of that namespace ("" for none) and local name, or null.
-  const char* Ertek(std::string_view ter, std::string_view helyi) const;
+  // The value of the attribute of that namespace ("" for none) and local name, if it is there.
+  // Inlined, so that the names compared are constants: a sheet asks it for each of its cells.
+  [[gnu::always_inline]] std::optional<std::string_view> Ertek(std::string_view ter,
+                                                               std::string_view helyi) const {
+    for (const XmlAttributum& x : a) {
+      if (x.nev.Is(ter, helyi)) return x.ertek;
+    }
+    return std::nullopt;
+  }
 };
 
 struct XmlKezelo {
@@ -47,6 +67,13 @@ XmlKezelo KezeloJe(T& t) {
           [](void* c, std::string_view s) { static_cast<T*>(c)->Szoveg(s); }, &t.hiba};
 }
 
+// Where a part's bytes come from: each call gives the next piece, an empty one at the end. The
+// piece stays where it is until the next call.
+struct XmlForras {
+  void* ctx;
+  std::string_view (*kovetkezo)(void* ctx);
+};
+
 class XmlOlvaso {
  public:
   explicit XmlOlvaso(XmlKezelo kezelo);
@@ -54,9 +81,9 @@ class XmlOlvaso {
   XmlOlvaso(const XmlOlvaso&) = delete;
   XmlOlvaso& operator=(const XmlOlvaso&) = delete;
 
-  // The next piece of the part (vege: it is the last); false once the part is no well-formed
-  // XML, or the handler gave a reason to stop.
-  bool Olvas(std::string_view darab, bool vege);
+  // The whole part, once; false if it is no well-formed XML, or the handler gave a reason to
+  // stop.
+  bool Olvas(XmlForras forras);
 
   // Why reading stopped, with the line: ASCII Hungarian, the parser's reason in English.
   std::string Hiba() const;
@@ -67,13 +94,18 @@ class XmlOlvaso {
   void Utana();  // after a handler's call
 
   XmlKezelo k;
-  void* p = nullptr;  // the parser's context
+  void* p = nullptr;  // the parser's context, once reading began
+  XmlForras f{};
+  std::string_view darab;  // what is left of the source's last piece
   std::string sajatHiba;
+  std::string elsoHiba;  // the parser's first fatal error, its line and its code
+  int elsoHibaSora = 0, elsoHibaKodja = 0;
   std::string konyvtarHiba;  // the first error the library raised outside the parser's context
   void* elozoHibakezelo = nullptr;  // the thread's error handler before this reader's
   void (*elozoHibafuggveny)() = nullptr;
   void* elozoKiirasKezelo = nullptr;  // and its printer of errors
   void (*elozoKiiras)() = nullptr;
-  std::vector<XmlAttributum> attributumok;  // the element's
-  std::string ertekek;  // their values, each ended by a NUL, as the handlers take them
+  std::array<std::pair<const void*, std::size_t>, 32> nevek{};  // names met, by their place
+  std::set<std::string, std::less<>> sajatNevek;                // those the parser does not keep
+  std::vector<XmlAttributum> attributumok;                      // the element's
 };
