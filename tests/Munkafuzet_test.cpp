@@ -267,6 +267,7 @@ TEST(MunkafuzetTarolo, AStreamInPiecesIsTheWholeEntry) {
 TEST(MunkafuzetFelismeres, TheKindIsToldByContentNotByName) {
   EXPECT_TRUE(ZipFajl(XlsxLap("")));
   EXPECT_TRUE(ZipFajl(OdsLap("")));
+  EXPECT_TRUE(ZipFajl(ZipIr({})));  // a zip of nothing: its end record alone
   EXPECT_FALSE(ZipFajl("PK is a name\n"));
   EXPECT_EQ(Elokeszit(XlsxLap("")).m.fajta, MunkafuzetFajta::xlsx);
   EXPECT_EQ(Elokeszit(OdsLap("")).m.fajta, MunkafuzetFajta::ods);
@@ -281,6 +282,7 @@ TEST(MunkafuzetFelismeres, OtherZipsAndOfficeFilesAreRefusedSayingWhatTheyAre) {
   EXPECT_EQ(Elokeszit(docx).m.hiba, "zip fajl, de nem munkafuzet (sem .xlsx, sem .ods)");
   EXPECT_EQ(Elokeszit(ZipIr({{"a.txt", "x"}})).m.hiba,
             "zip fajl, de nem munkafuzet (sem .xlsx, sem .ods)");
+  EXPECT_EQ(Elokeszit(ZipIr({})).m.hiba, "zip fajl, de nem munkafuzet (sem .xlsx, sem .ods)");
   Xlsx xlsb;
   xlsb.tartalomTipus = "application/vnd.ms-excel.sheet.binary.macroEnabled.main";
   EXPECT_EQ(Elokeszit(xlsb.Fajl()).m.hiba,
@@ -347,7 +349,7 @@ TEST(MunkafuzetXml, ADoctypeIsRefusedBeforeAnyEntityExpands) {
 
 TEST(MunkafuzetXml, MalformedXmlAndAnUndeclaredEntityAreRefusedWithTheirLine) {
   EXPECT_EQ(
-      Elokeszit(XlsxLap("<row r=\"1\">\n<c r=\"A1\"><v>1</v></row>")).m.hiba,
+      Elokeszit(XlsxLap("<row r=\"1\">\n<c r=\"A1\"><v>1</v></row>\n<row r=\"2\"/>\n")).m.hiba,
       "xl/worksheets/sheet1.xml, 2. sor: nem ervenyes XML (Opening and ending tag mismatch: c "
       "line 2 and row)");
   EXPECT_EQ(Elokeszit(XlsxLap("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&k;</t></is></c>"
@@ -379,6 +381,47 @@ TEST(MunkafuzetXml, BytesOfTheWrongEncodingAreRefusedWithAReasonAndNothingPrinte
     EXPECT_EQ(e.m.hiba.find("ismeretlen"), std::string::npos) << kodolas << ": " << e.m.hiba;
     EXPECT_EQ(e.ki, "") << kodolas;
   }
+}
+
+// A sheet's part is read while it is inflated: one that fails its check is refused for that,
+// whatever of it was read, and one the parser refuses early stops the inflate (the sheets here
+// are many times the pieces the two pass between them).
+TEST(MunkafuzetXml, ASheetFailingItsCheckOrItsParseIsRefusedForThat) {
+  std::string sok;
+  for (int i = 1; i <= 100000; ++i) {
+    const std::string r = std::to_string(i);
+    sok +=
+        "<row r=\"" + r + "\">" + Inline("A" + r, "Versenyzo " + r) + Szam("B" + r, "1") + "</row>";
+  }
+  struct {
+    std::string sorok;
+    bool rosszCrc;
+    std::string hiba;
+  } const esetek[] = {
+      {"<row r=\"1\">" + Inline("A1", "A") + Szam("B1", "1") + "</row>", true,
+       "xl/worksheets/sheet1.xml: hibas ellenorzoosszeg (CRC)"},
+      {sok, true, "xl/worksheets/sheet1.xml: hibas ellenorzoosszeg (CRC)"},
+      {"<row r=\"1\"><c r=\"A1\"></row>" + sok, false,
+       "xl/worksheets/sheet1.xml, 1. sor: nem ervenyes XML (Opening and ending tag mismatch: c "
+       "line 1 and row)"},
+  };
+  for (const auto& x : esetek) {
+    Xlsx l;
+    l.lapok = {{"Munka1", x.sorok, "", ""}};
+    std::vector<ZipResz> r = l.Reszek();
+    for (ZipResz& z : r) {
+      if (z.nev == "xl/worksheets/sheet1.xml" && x.rosszCrc) z.crc = 12345u;
+    }
+    const Eredmeny e = Elokeszit(ZipIr(r), {}, false);
+    EXPECT_EQ(e.m.hiba, x.hiba) << x.sorok.substr(0, 40);
+  }
+  // Deflated bytes damaged halfway: refused for the damage, not for the XML it cut short.
+  Xlsx l;
+  l.lapok = {{"Munka1", sok, "", ""}};
+  std::string f = l.Fajl();
+  const std::string nev = "xl/worksheets/sheet1.xml";
+  f.replace(f.find(nev) + nev.size() + 20000, 64, 64, '\xff');
+  EXPECT_EQ(Elokeszit(f, {}, false).m.hiba, nev + ": serult tomoritett adat");
 }
 
 TEST(MunkafuzetXml, AMillionSharedStringsAreReadAndAnIndexPastThemRefused) {
@@ -553,6 +596,36 @@ std::vector<CellaEset> CellaEsetek() {
        "1. sor, B1 cella (\"inf\"): a cella erteke nem olvashato szam\n"},
       {"AnUnknownCellType", anna + "<c r=\"B1\" t=\"x\"><v>1</v></c>", "", "",
        "1. sor, B1 cella (\"x\"): ismeretlen cellatipus\n"},
+      // Cells of the .ods alone.
+      {"AnErrorCodeOfLibreOfficeIsAnError", "",
+       oAnna + "<table:table-cell table:formula=\"of:=A1+\" office:value-type=\"float\" "
+               "office:value=\"0\"><text:p>Err:502</text:p></table:table-cell>",
+       "", "1. sor, B1 cella (\"Err:502\"): hibaerteket ad a keplete\n"},
+      {"AnErrorShownInAnotherLanguageIsAnError", "",
+       oAnna + "<table:table-cell table:formula=\"of:=X()\" office:value-type=\"string\" "
+               "office:string-value=\"\" calcext:value-type=\"error\"><text:p>#NEV?</text:p>"
+               "</table:table-cell>",
+       "", "1. sor, B1 cella (\"#NEV?\"): hibaerteket ad a keplete\n"},
+      {"ACurrencyIsItsValue", "",
+       oAnna + "<table:table-cell office:value-type=\"currency\" office:currency=\"HUF\" "
+               "office:value=\"1500.5\"><text:p>1 500,50 Ft</text:p></table:table-cell>",
+       "Kis" NB "Anna 1500.5\n", ""},
+      {"TheStoredTextRatherThanTheShown", "",
+       "<table:table-cell office:value-type=\"string\" office:string-value=\"Kis Anna\">"
+       "<text:p>Kis A.</text:p></table:table-cell>" +
+           OSzam("1"),
+       "Kis" NB "Anna 1\n", ""},
+      {"AMergedAreaCountsItsColumns", "",
+       oAnna +
+           "<table:table-cell table:number-columns-spanned=\"2\" office:value-type=\"float\" "
+           "office:value=\"1\"><text:p>1</text:p></table:table-cell>"
+           "<table:covered-table-cell/>" +
+           OSzoveg("x"),
+       "", "1. sor, D1 cella (\"x\"): szoveg, nem szam\n"},
+      {"ARepeatedRowIsEachOfItsRows", "",
+       OSor(oAnna + OSzoveg("x"), " table:number-rows-repeated=\"2\""), "",
+       "1. sor, B1 cella (\"x\"): szoveg, nem szam\n2. sor, B2 cella (\"x\"): szoveg, nem "
+       "szam\n"},
   };
 }
 
@@ -698,6 +771,20 @@ TEST(MunkafuzetCellak, BuiltInFormatsByTheirIds) {
 }
 
 // A workbook saved as Strict Open XML, whose parts name the ISO namespaces, reads alike.
+// A file of an older LibreOffice keeps a formula's error as the number 0 beside the error's
+// text: each such text is an error, a text like one that no formula gave is text.
+TEST(MunkafuzetCellak, OdsErrorsKeptAsZeroAreKnownByTheirText) {
+  for (const char* h :
+       {"#DIV/0!", "#N/A", "#NAME?", "#NULL!", "#NUM!", "#REF!", "#VALUE!", "Err:504"}) {
+    const std::string cella = std::string("<table:table-cell table:formula=\"of:=X\" ") +
+                              "office:value-type=\"float\" office:value=\"0\"><text:p>" + h +
+                              "</text:p></table:table-cell>";
+    EXPECT_EQ(Elokeszit(OdsLap(OSor(OSzoveg("A") + cella)), {}, false).uzenetek,
+              std::string("1. sor, B1 cella (\"") + h + "\"): hibaerteket ad a keplete\n");
+  }
+  EXPECT_EQ(Elokeszit(OdsLap(OSor(OSzoveg("A") + OSzam("0", "#N/A"))), {}, false).ki, "A 0\n");
+}
+
 TEST(MunkafuzetCellak, StrictOpenXmlReadsAlike) {
   Xlsx x;
   x.lapok = {{"Munka1", "<row r=\"1\">" + Inline("A1", "A") + Szam("B1", "7") + "</row>", "", ""}};
@@ -715,6 +802,41 @@ TEST(MunkafuzetCellak, StrictOpenXmlReadsAlike) {
   const Eredmeny e = Elokeszit(ZipIr(r), {}, false);
   EXPECT_EQ(e.m.hiba, "");
   EXPECT_EQ(e.ki, "A 7\n");
+}
+
+// Only the spreadsheet's own elements are its rows and cells: an extension's, even of a
+// namespace as long as the spreadsheet's, is none of them. A prefix the sheet never declared
+// makes an attribute unknown, not the sheet unreadable; a cell's reference without a row is no
+// reference, and the cell is the next one.
+TEST(MunkafuzetSorok, ElementsOfOtherNamespacesAndReferencesWithoutARow) {
+  const std::string idegen = "http://schemas.openxmlformats.org/spreadsheetml/2006/mai2";
+  ASSERT_EQ(idegen.size(),
+            std::string_view("http://schemas.openxmlformats.org/spreadsheetml/2006/main").size());
+  for (const std::string& ter : {idegen, std::string("urn:x-kiterjesztes")}) {
+    const Eredmeny e = Elokeszit(
+        XlsxLap("<row r=\"1\">" + Inline("A1", "A") + Szam("B1", "1") + "<x:c xmlns:x=\"" + ter +
+                "\" r=\"C1\"><x:v>2</x:v></x:c></row><x:row xmlns:x=\"" + ter +
+                "\" r=\"2\"><x:c r=\"A2\" t=\"inlineStr\"><x:is><x:t>B</x:t></x:is></x:c></x:row>"),
+        {}, false);
+    EXPECT_EQ(e.m.hiba, "") << ter;
+    EXPECT_EQ(e.ki, "A 1\n") << ter;
+  }
+  // (On a first row of many: the rest of the sheet is still read, past the parser's first
+  // pieces.)
+  std::string sorok =
+      "<row r=\"1\" nincs:ilyen=\"1\">" + Inline("A1", "A") + Szam("B1", "1") + "</row>";
+  std::string vart = "A 1\n";
+  for (int i = 2; i <= 20000; ++i) {
+    const std::string r = std::to_string(i);
+    sorok += "<row r=\"" + r + "\">" + Inline("A" + r, "A") + Szam("B" + r, r) + "</row>";
+    vart += "A " + r + "\n";
+  }
+  const Eredmeny n = Elokeszit(XlsxLap(sorok), {}, false);
+  EXPECT_EQ(n.m.hiba, "");
+  EXPECT_EQ(n.ki, vart);
+  const Eredmeny r = Elokeszit(
+      XlsxLap("<row r=\"1\">" + Inline("A1", "A") + Inline("Z", "x") + "</row>"), {}, false);
+  EXPECT_EQ(r.uzenetek, "1. sor, B1 cella (\"x\"): szoveg, nem szam\n");
 }
 
 TEST(MunkafuzetSorok, HiddenRowsAndColumnsAreReadAndCounted) {
@@ -740,6 +862,62 @@ TEST(MunkafuzetSorok, HiddenRowsAndColumnsAreReadAndCounted) {
   EXPECT_EQ(o.ki, "A 1\nB 2\n");
   EXPECT_EQ(o.rejtettSorok, 1u);
   EXPECT_EQ(o.rejtettCellak, 2u);
+}
+
+TEST(MunkafuzetSorok, OdsRowsAndColumnsHiddenByAFilterAreCountedWhereTheyStand) {
+  const Eredmeny e =
+      Elokeszit(OdsLap("<table:table-column table:number-columns-repeated=\"2\"/>"
+                       "<table:table-column table:visibility=\"filter\"/>" +
+                       OSor(OSzoveg("A") + OSzam("1") + OSzam("2")) +
+                       OSor(OSzoveg("B") + OSzam("3"), " table:visibility=\"filter\"")),
+                {}, false);
+  EXPECT_EQ(e.ki, "A 1 2\nB 3\n");
+  EXPECT_EQ(e.rejtettSorok, 1u);
+  EXPECT_EQ(e.rejtettCellak, 1u);  // the third column's, of the first row
+}
+
+// A count of a run that is no count refuses the sheet; a run may end at the sheet's last column
+// but not pass it.
+TEST(MunkafuzetSorok, OdsRunsOutsideTheSheetOrOfNoCountAreRefused) {
+  struct {
+    std::string sorok, hiba;
+  } const esetek[] = {
+      {OSor(OSzoveg("A"), " table:number-rows-repeated=\"0\""), "ervenytelen sorismetles"},
+      {OSor(OSzoveg("A"), " table:number-rows-repeated=\"2x\""), "ervenytelen sorismetles"},
+      {OSor(OSzoveg("A") + "<table:table-cell table:number-columns-repeated=\"0\"/>"),
+       "ervenytelen cellaismetles"},
+      {OSor(OSzoveg("A") + "<table:table-cell table:number-columns-repeated=\"-1\"/>"),
+       "ervenytelen cellaismetles"},
+      {OSor(OSzoveg("A") + "<table:table-cell table:number-columns-repeated=\"4294967297\"/>"),
+       "ervenytelen cellaismetles"},
+      {OSor(OSzoveg("A") + "<table:table-cell table:number-columns-repeated=\"16382\"/>" +
+            "<table:table-cell office:value-type=\"float\" office:value=\"1\" "
+            "table:number-columns-repeated=\"2\"><text:p>1</text:p></table:table-cell>"),
+       "tobb oszlop, mint amennyi egy lapon lehet"},
+      {OSor(OSzoveg("A") + "<table:table-cell table:number-columns-repeated=\"16382\"/>" +
+            OSzam("1")),
+       ""},
+  };
+  for (const auto& x : esetek) {
+    const Eredmeny e = Elokeszit(OdsLap(x.sorok), {}, false);
+    EXPECT_EQ(e.m.hiba, x.hiba.empty() ? "" : "content.xml, 1. sor: " + x.hiba) << x.sorok;
+    if (x.hiba.empty()) {
+      EXPECT_EQ(e.ki, "A 1\n");
+    }
+  }
+}
+
+// A table in a sheet's drawing is none of the sheets, and the sheet goes on after it.
+TEST(MunkafuzetSorok, OdsATableInADrawingIsNoSheet) {
+  const Eredmeny e =
+      Elokeszit(OdsLap(OSor(OSzoveg("A") + OSzam("1")) +
+                       "<table:shapes><draw:frame><table:table table:name=\"abra\"/></draw:frame>"
+                       "</table:shapes>" +
+                       OSor(OSzoveg("B") + OSzam("2"))),
+                {}, false);
+  EXPECT_EQ(e.m.hiba, "");
+  EXPECT_EQ(e.m.lapok, 1u);
+  EXPECT_EQ(e.ki, "A 1\nB 2\n");
 }
 
 TEST(MunkafuzetSorok, OdsRunsOfCellsAndRowsAreExpandedAndEmptyRunsSkipped) {
@@ -799,7 +977,25 @@ TEST(MunkafuzetLapok, TheFirstSheetOrTheOneNamedOrNumbered) {
     EXPECT_EQ(Elokeszit(f, "Nincs", false).m.hiba,
               "nincs ilyen lap a munkafuzetben: Nincs (a lapok: \"Selejtezo\", \"2\", \"Dontő\")");
     EXPECT_TRUE(Elokeszit(f, "Nincs", false).m.lapHiba);
+    // Numbers count from 1, to the last sheet.
+    for (const char* szam : {"0", "4", "00"}) {
+      EXPECT_EQ(Elokeszit(f, szam, false).m.hiba,
+                std::string("nincs ilyen lap a munkafuzetben: ") + szam +
+                    " (a lapok: \"Selejtezo\", \"2\", \"Dontő\")");
+    }
   }
+}
+
+// Two sheets of one name (which no spreadsheet saves): the name chooses the first of them, both
+// for the rows read and for what is said of it.
+TEST(MunkafuzetLapok, OfTwoSheetsOfOneNameTheFirstIsRead) {
+  Ods o;
+  o.lapok = {{"Dont", OSor(OSzoveg("A") + OSzam("1")), ""},
+             {"Dont", OSor(OSzoveg("B") + OSzam("2")), ""}};
+  const Eredmeny e = Elokeszit(o.Fajl(), "Dont", false);
+  EXPECT_EQ(e.m.hiba, "");
+  EXPECT_EQ(e.ki, "A 1\n");
+  EXPECT_EQ(e.m.lapSorszam, 1u);
 }
 
 TEST(MunkafuzetLapok, ANumberThatNamesOneSheetAndNumbersAnotherIsAsked) {
