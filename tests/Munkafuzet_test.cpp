@@ -785,6 +785,26 @@ TEST(MunkafuzetCellak, OdsErrorsKeptAsZeroAreKnownByTheirText) {
   EXPECT_EQ(Elokeszit(OdsLap(OSor(OSzoveg("A") + OSzam("0", "#N/A"))), {}, false).ki, "A 0\n");
 }
 
+// A relationship to a target outside the package names no part of it, even where a part of that
+// name is there: the sheet it names is not read.
+TEST(MunkafuzetLapok, ASheetLinkedOutsideTheWorkbookIsNotRead) {
+  Xlsx x;
+  x.lapok = {{"Munka1", "<row r=\"1\">" + Inline("A1", "A") + Szam("B1", "7") + "</row>", "", ""}};
+  std::vector<ZipResz> r = x.Reszek();
+  bool volt = false;
+  for (ZipResz& z : r) {
+    const std::string cel = "Target=\"worksheets/sheet1.xml\"";
+    if (const std::size_t i = z.adat.find(cel); i != std::string::npos) {
+      z.adat.insert(i + cel.size(), " TargetMode=\"External\"");
+      volt = true;
+    }
+  }
+  ASSERT_TRUE(volt);
+  const Eredmeny e = Elokeszit(ZipIr(r), {}, false);
+  EXPECT_EQ(e.m.hiba, "a(z) \"Munka1\" lap resze nem talalhato");
+  EXPECT_EQ(e.ki, "");
+}
+
 TEST(MunkafuzetCellak, StrictOpenXmlReadsAlike) {
   Xlsx x;
   x.lapok = {{"Munka1", "<row r=\"1\">" + Inline("A1", "A") + Szam("B1", "7") + "</row>", "", ""}};
