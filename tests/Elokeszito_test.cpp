@@ -99,6 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
                     0},
         KodolasEset{"Utf16BigEndian", "\xFE\xFF\0A"s, {}, kBe, true, kJo, 0},
         KodolasEset{"Utf16GivenWithoutMark", "A\0"s, kLe, kLe, false, kJo, 0},
+        // Given one order of bytes, the other order's mark is no mark of it.
+        KodolasEset{"Utf16GivenWithTheOtherOrdersMark",
+                    "\xFE\xFF"
+                    "A\0"s,
+                    kLe, kLe, false, kJo, 0},
         // Not UTF-8, so Windows-1250: each way of not being UTF-8.
         KodolasEset{"LoneContinuation",
                     "\xE1"
@@ -186,6 +191,18 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     KodolasHiba::hibasUtf16,
                     2},
+        // The ends of the range of the lows, alone; a high surrogate with one byte after it.
+        KodolasEset{
+            "Utf16LowestLowAlone", "\xFE\xFF\xDC\0"s, {}, kBe, true, KodolasHiba::hibasUtf16, 2},
+        KodolasEset{
+            "Utf16HighestLowAlone", "\xFF\xFE\xFF\xDF"s, {}, kLe, true, KodolasHiba::hibasUtf16, 2},
+        KodolasEset{"Utf16HighThenOneByte",
+                    "\xFE\xFF\xD8\0\xDC"s,
+                    {},
+                    kBe,
+                    true,
+                    KodolasHiba::hibasUtf16,
+                    2},
         KodolasEset{"Utf16Nul",
                     "\xFF\xFE"
                     "A\0\0\0"s,
@@ -197,6 +214,46 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.nev); });
 
 #ifndef _WIN32
+// Every UTF-16 code unit that is a character by itself, and pairs of surrogates at the ends of
+// their ranges, convert to UTF-8 as the C library's iconv converts them, in both orders of bytes.
+TEST(Kodolas, Utf16AsTheCLibraryConvertsIt) {
+  std::vector<char32_t> betuk;
+  for (char32_t c = 1; c < 0x10000; ++c) {
+    if (c != '\n' && c != '\r' && c != 0x1A && (c < 0xD800 || c > 0xDFFF)) betuk.push_back(c);
+  }
+  for (char32_t c : {0x10000u, 0x103FFu, 0x10400u, 0x1F600u, 0xFFC00u, 0x10FFFFu})
+    betuk.push_back(c);
+  for (const bool le : {true, false}) {
+    const iconv_t cd = ::iconv_open("UTF-8", le ? "UTF-16LE" : "UTF-16BE");
+    ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    for (const char32_t c : betuk) {
+      std::string be;
+      const auto egyseg = [&](char32_t u) {
+        const char a = static_cast<char>(u & 0xFF), b = static_cast<char>(u >> 8);
+        be += le ? a : b;
+        be += le ? b : a;
+      };
+      egyseg('A');  // first, so that U+FEFF is not read as the mark
+      if (c < 0x10000) {
+        egyseg(c);
+      } else {
+        egyseg(0xD800 + ((c - 0x10000) >> 10));
+        egyseg(0xDC00 + ((c - 0x10000) & 0x3FF));
+      }
+      std::string ki(8, '\0');
+      char* bp = be.data();
+      char* kp = ki.data();
+      std::size_t bn = be.size(), kn = ki.size();
+      ASSERT_NE(::iconv(cd, &bp, &bn, &kp, &kn), static_cast<std::size_t>(-1))
+          << static_cast<std::uint32_t>(c);
+      ki.resize(ki.size() - kn);
+      ASSERT_EQ(Sorai(be, le ? kLe : kBe), std::vector<std::string>{ki})
+          << static_cast<std::uint32_t>(c);
+    }
+    ::iconv_close(cd);
+  }
+}
+
 // Every byte of Windows-1250 converts as the C library's iconv converts it; the bytes it leaves
 // undefined are refused.
 TEST(Kodolas, Windows1250AsTheCLibraryConvertsIt) {
