@@ -304,6 +304,53 @@ struct BontasEset {
   bool lezaratlan = false;
 };
 
+// Text after a field's closing quote is said of the row: it was typed, not exported.
+TEST(Sorbontas, TextAfterAClosingQuoteIsNoted) {
+  Sor s;
+  std::string tar;
+  Bont("\"Kis\" Pal;1", Elvalaszto::pontosvesszo, s, tar);
+  EXPECT_TRUE(s.szovegIdezetUtan);
+  Bont("\"Kis Pal\" ;1", Elvalaszto::pontosvesszo, s, tar);
+  EXPECT_FALSE(s.szovegIdezetUtan);
+}
+
+// Whether a name field ends with what can only be scores: an ordinal after a name (2. or 2,)
+// is the name's, a decimal or two numbers are scores.
+TEST(Sorbontas, ANameFieldEndingWithScores) {
+  const std::pair<const char*, bool> esetek[] = {
+      {"Kovacs Anna", false},   {"Kovacs Anna 2.", false}, {"Kovacs Anna 2,", false},
+      {"Kovacs Anna 2", false}, {"Kovacs Anna 5,5", true}, {"Kovacs Anna 5.5", true},
+      {"Anna 2 3", true},       {"Anna -2", true},         {"", false},
+  };
+  for (const auto& [nev, vart] : esetek) EXPECT_EQ(PontszamokkalVegzodik(nev), vart) << nev;
+}
+
+// Between spaces a quoted name is a name, whatever it ends with; between other separators a
+// name field ending with scores is refused.
+TEST(Sorbontas, AQuotedNameEndingWithANumber) {
+  Sor s;
+  std::string tar, ki;
+  Bont("\"Team 2.5\" 7", Elvalaszto::szokoz, s, tar);
+  const Olvasat o = Olvas(s, Elvalaszto::szokoz, Tizedesjel::pont, false, ki);
+  EXPECT_EQ(o.fajta, SorFajta::ervenyes);
+  EXPECT_EQ(ki,
+            "Team\xC2\xA0"
+            "2.5 7");
+  Bont("Team 2.5;7", Elvalaszto::pontosvesszo, s, tar);
+  ki.clear();
+  EXPECT_EQ(Olvas(s, Elvalaszto::pontosvesszo, Tizedesjel::pont, false, ki).hiba,
+            SorHiba::nevPontszammal);
+}
+
+// A row refused for a score leaves what was written before it as it was.
+TEST(Sorbontas, ARefusedRowWritesNothing) {
+  Sor s;
+  std::string tar, ki = "Elso 1\n";
+  Bont("Anna;5;x", Elvalaszto::pontosvesszo, s, tar);
+  EXPECT_EQ(Olvas(s, Elvalaszto::pontosvesszo, Tizedesjel::pont, false, ki).hiba, SorHiba::nemSzam);
+  EXPECT_EQ(ki, "Elso 1\n");
+}
+
 class Bontas : public testing::TestWithParam<BontasEset> {};
 
 TEST_P(Bontas, NameScoresAndFields) {
@@ -337,6 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"5,5"},
                    2},
         BontasEset{"TextAfterTheClosingQuote", "\"Kis\" Pal;1", kPv, {"KisPal"}, {"1"}, 2},
+        BontasEset{"SpacesBeforeAQuotedField", "Anna, \"5,5\"", kV, {"Anna"}, {"5,5"}, 2},
         BontasEset{
             "QuoteInsideAnUnquotedField", "Kis \"P\" Pal;1", kPv, {"Kis \"P\" Pal"}, {"1"}, 2},
         BontasEset{"WhitespaceInsideQuotesAroundANumber", "A;\" 5 \"", kPv, {"A"}, {"5"}, 2},
