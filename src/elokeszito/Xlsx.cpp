@@ -74,18 +74,6 @@ bool FoTer(std::string_view t) {
   return Azonos(t, kFo) || Azonos(t, kFoSzigoru);
 }
 
-// The same for each element of a sheet: the main namespace known again by its place, once found
-// (as the reader keeps names).
-struct FoTerHelye {
-  std::string_view ismert;
-  bool operator()(std::string_view t) {
-    if (t.data() == ismert.data() && t.size() == ismert.size()) return true;
-    if (!FoTer(t)) return false;
-    ismert = t;
-    return true;
-  }
-};
-
 bool Igaz(std::optional<std::string_view> v) {
   return v && (*v == "1" || *v == "true");
 }
@@ -339,7 +327,7 @@ class Munkalap {
       : stilusok(s), megosztott(m), ide(f) {}
 
   void Kezdet(XmlNev n, XmlAttributumok a) {
-    if (!hiba.empty() || !foTer(n.ter)) return;
+    if (!hiba.empty() || !FoTer(n.ter)) return;
     const std::string_view h = n.helyi;
     if (Azonos(h, "col")) {
       if (Igaz(a.Ertek("", "hidden")))
@@ -386,7 +374,7 @@ class Munkalap {
   }
 
   void Veg(XmlNev n) {
-    if (!hiba.empty() || !foTer(n.ter)) return;
+    if (!hiba.empty() || !FoTer(n.ter)) return;
     const std::string_view h = n.helyi;
     if (Azonos(h, "v") || Azonos(h, "t")) {
       gyujt = false;
@@ -490,7 +478,6 @@ class Munkalap {
     }
   }
 
-  FoTerHelye foTer;
   const Stilusok& stilusok;
   const MegosztottSzovegek& megosztott;
   const SorFogado ide;

@@ -23,18 +23,17 @@ struct XmlOlvaso::Sax {
   }
 
   // A name the parser keeps in its dictionary stays there, unchanged, for as long as the parser
-  // lives, and comes again at the same place: its length is measured once. One it does not keep
-  // there is kept here, so that every name handed on stays as long.
+  // lives, and comes again at the same place: its length is measured once.
   static std::string_view Nev(XmlOlvaso& o, const xmlChar* s) {
     if (s == nullptr) return {};
     const std::uint64_t h = reinterpret_cast<std::uintptr_t>(s) * 0x9E3779B97F4A7C15u;
     auto& [hol, hossz] = o.nevek[h >> 59];
     if (hol == s) return {reinterpret_cast<const char*>(s), hossz};
     const std::string_view n = Nezet(s);
-    if (xmlDictOwns(static_cast<xmlParserCtxtPtr>(o.p)->dict, s) != 1)
-      return *o.sajatNevek.emplace(n).first;
-    hol = s;
-    hossz = n.size();
+    if (xmlDictOwns(static_cast<xmlParserCtxtPtr>(o.p)->dict, s) == 1) {
+      hol = s;
+      hossz = n.size();
+    }
     return n;
   }
 

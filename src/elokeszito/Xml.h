@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstring>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,8 +19,7 @@ inline bool Azonos(std::string_view a, std::string_view b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
 }
 
-// An element's name: its namespace and its local name. The bytes of both stay where they are,
-// unchanged, for as long as the reader lives: a name met again at the same place is the same.
+// An element's name: its namespace and its local name.
 struct XmlNev {
   std::string_view ter;
   std::string_view helyi;
@@ -106,6 +104,5 @@ class XmlOlvaso {
   void* elozoKiirasKezelo = nullptr;  // and its printer of errors
   void (*elozoKiiras)() = nullptr;
   std::array<std::pair<const void*, std::size_t>, 32> nevek{};  // names met, by their place
-  std::set<std::string, std::less<>> sajatNevek;                // those the parser does not keep
   std::vector<XmlAttributum> attributumok;                      // the element's
 };
