@@ -26,7 +26,7 @@ struct AdatRekord {
 
 // Readable bytes that filling a record needs after its line's line feed: the name is searched
 // for eight bytes at a time, and the scores are read as OlvasPontszam reads them.
-inline constexpr std::size_t kSorTartalek = 7;
+inline constexpr std::size_t kSorTartalek = 8;
 static_assert(kSorTartalek >= kPontszamTartalek);
 
 // Fills dx from the line sor: its name, and its scores up to the first token that is no score.

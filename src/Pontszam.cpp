@@ -296,3 +296,16 @@ Pontszam OlvasPontszam(const char* const p, int& kulcs) {
   kulcs = 0;
   return Olvas(p, kulcs);
 }
+
+// Both words are read at once, and the one past the sign chosen: the short way waits on that
+// choice, where OlvasPontszam starts on its word at once and goes another way for a sign.
+Pontszam OlvasElojeles(const char* const p) {
+  const std::uint64_t x = Nyolc(p), utana = Nyolc(p + 1);
+  const auto elso = static_cast<unsigned char>(x ^ '0');
+  const bool elojel = (elso == '-') | (elso == '+');
+  const char* const q = p + elojel;
+  int kulcs;  // not needed here
+  return Rovid(
+      p, q, elojel ? utana : x, elso == '-', [p, q] { return OlvasTovabb(p, q, 0, 0, nullptr, q); },
+      kulcs);
+}

@@ -6,8 +6,10 @@
 #include <cstring>
 
 // Bytes that must be readable past the byte that ends a score's text: digits are read eight
-// bytes at a time, and a read starts at most at that byte, so it reaches seven bytes beyond it.
-inline constexpr std::size_t kPontszamTartalek = 7;
+// bytes at a time, and a read starts at most one byte past that byte (the word after a first
+// byte that may be a sign is read with the first, before the sign is known), so it reaches eight
+// bytes beyond it.
+inline constexpr std::size_t kPontszamTartalek = 8;
 
 // A score read: where its text ends, or nullptr when no score starts there, and its value.
 struct Pontszam {
@@ -28,6 +30,11 @@ Pontszam OlvasPontszam(const char* p);
 // The same, and kulcs gets the key of the score's short shape, 0 when it has none: what the shape
 // predictor notes (PontszamAlak).
 Pontszam OlvasPontszam(const char* p, int& kulcs);
+
+// The same as OlvasPontszam, with a sign stepped over without a branch: faster where signs come
+// and go at random, as a guessed branch for each would often be wrong; a little slower on scores
+// without signs.
+Pontszam OlvasElojeles(const char* p);
 
 // The number eight digits spell: each byte of y one digit from 0 to 9, the first digit in the
 // lowest byte. No loop (the eight-digit SWAR conversion): neighbouring digits are paired, the

@@ -60,6 +60,11 @@ class PontszamAlak {
   // Whether the shape noted is tried first.
   bool Probal() const { return egymas >= kProba; }
 
+  // Whether the last line had a negative score: where shapes are left aside, the next line's
+  // scores are then read by OlvasElojeles, as signs in a file mostly come and go at random.
+  bool Elojeles() const { return elojeles; }
+  void Elojelek(bool volt) { elojeles = volt; }
+
  private:
   void Kitolt();
 
@@ -69,6 +74,7 @@ class PontszamAlak {
   int lassan = 0;      // scores in a row not read by the shape tried
   int szunet = 0;      // lines still to read without shapes
   bool friss = false;  // the shape tried was made so by the last score read
+  bool elojeles = false;
 
   // The shape tried, filled in when it has proved itself.
   std::uint64_t minta = 0;  // '0' at each digit of the shape, '.' at its point

@@ -255,7 +255,8 @@ struct HatJegyre {
 // the compiler would otherwise keep them as two calls, 14% slower per float (any float).
 char* Formaz(float x, int kitevoJegyek, char* hova) {
   const std::uint32_t u = std::bit_cast<std::uint32_t>(x);
-  if (Negativ(u)) *hova++ = '-';
+  *hova = '-';  // kept only for a negative value: a sign that varies is no branch
+  hova += Negativ(u);
   if (!Veges(u)) {
     std::memcpy(hova, NaN(u) ? "nan" : "inf", 3);
     return hova + 3;

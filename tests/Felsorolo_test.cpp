@@ -225,11 +225,14 @@ TEST(Sorok, AbnormStaysAbnorm) {
 }
 
 // The scores come out the same while the reader tries their shape, while it leaves shapes aside
-// because they vary, and once it takes them up again: lines of scores of no short shape, then
-// more lines of one shape than the pause lasts, then one shape in a run with others among it.
+// because they vary, and once it takes them up again: lines of scores of no short shape (with
+// negative ones, which the lines after them read past their signs, and without), then more
+// lines of one shape than the pause lasts, then one shape in a run with others among it.
 TEST(Sorok, SameScoresWhetherShapesAreTriedOrNot) {
   const std::vector<std::vector<std::string>> kSzakaszok = {
       {"-1.5", "2e1", "+3", "0.1234567891", "-0"},
+      {"-2521.4520074802658", "+37.25", "-7.5e-3", "1.5", "-.5", "-123456789", "+x"},
+      {"2521.4520074802658", "37.25", "7.5e-3", "+1.5", ".5", "123456789"},
       {"7.25", "8.50", "9.75", "0.00"},
       {"7.25", "7.2", "10", "7.25", "7.25", ".5", "7.25", "12.5"},
   };
@@ -241,7 +244,7 @@ TEST(Sorok, SameScoresWhetherShapesAreTriedOrNot) {
       adat += s.nev;
       for (const std::string& token : sz) {
         adat += ' ' + token;
-        s.Bp.push_back(std::strtof(token.c_str(), nullptr));
+        if (token != "+x") s.Bp.push_back(std::strtof(token.c_str(), nullptr));
       }
       adat += '\n';
       vart.push_back(s);
@@ -249,7 +252,8 @@ TEST(Sorok, SameScoresWhetherShapesAreTriedOrNot) {
   }
   EXPECT_EQ(Rekordok(adat), vart);
 
-  // The reader did pause on the first part and did try the shape on the second.
+  // The reader did pause on the first part, with the signs noted, and did try the shape on the
+  // fourth.
   MemoriaForras m{adat};
   Bemenet x;
   x.Nyit(m.Forras());
@@ -257,7 +261,13 @@ TEST(Sorok, SameScoresWhetherShapesAreTriedOrNot) {
   Statusz sx;
   for (int i = 0; i < 100; ++i) Felsorolo::Read(sx, dx, x);
   EXPECT_TRUE(dx.alak.Szunetel());
-  for (std::size_t i = 100; i < 2 * (PontszamAlak::kSzunet + 100); ++i) Felsorolo::Read(sx, dx, x);
+  EXPECT_TRUE(dx.alak.Elojeles());
+  for (std::size_t i = 100; i < 3 * (PontszamAlak::kSzunet + 100) - 1; ++i)
+    Felsorolo::Read(sx, dx, x);
+  EXPECT_FALSE(dx.alak.Elojeles());  // after a line of no negative score
+  for (std::size_t i = 3 * (PontszamAlak::kSzunet + 100) - 1; i < 4 * (PontszamAlak::kSzunet + 100);
+       ++i)
+    Felsorolo::Read(sx, dx, x);
   EXPECT_TRUE(dx.alak.Probal());
 }
 

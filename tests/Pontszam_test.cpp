@@ -492,19 +492,23 @@ TEST(PontszamHatarok, EachWayAtItsBoundNearAMidpoint) {
 
 // Every token read with no more readable bytes after it than the reader is promised: a byte that
 // cannot continue a number, then kPontszamTartalek bytes, then a page that cannot be read. Each
-// read both ways, on its own and with the shape of the scores before it; a read past what is
-// promised faults.
+// read every way: on its own, with the shape of the scores before it, and past a sign without a
+// branch; a read past what is promised faults. The first tokens start with the byte that ends
+// them, where a read starts at its furthest.
 TEST(PontszamTartalek, NoReadPastTheBytesPromised) {
   Vedolap v;
   Tokengyar g(20261220);
   PontszamAlak alak;
+  const std::string elsok[] = {"", "x", "+", "-", ".", "e", "-.", "+e"};
   for (int i = 0; i < 200000; ++i) {
-    const std::string t = g.Kovetkezo();
+    const std::string t = i < static_cast<int>(std::size(elsok)) ? elsok[i] : g.Kovetkezo();
     const std::string szoveg = t + '\n' + std::string(kPontszamTartalek, '\0');
     const char* const p = v.Elhelyez(szoveg);
     const Pontszam a = OlvasPontszam(p);
     const Pontszam b = OlvasPontszam(p, alak);
+    const Pontszam c = OlvasElojeles(p);
     ASSERT_EQ(a.vege, b.vege) << t;
+    ASSERT_EQ(a.vege, c.vege) << t;
     if (a.vege != nullptr) {
       ASSERT_LE(a.vege, p + t.size()) << t;
     }

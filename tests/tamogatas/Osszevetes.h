@@ -14,10 +14,10 @@
 
 // Whether the score at p, in text that ends at vege and is padded past it as the line reader
 // pads, reads as strtof reads the same greedy token: the same success, the same bits (the sign
-// of zero included) and the same bytes taken. The score is read three times: alone; with the
-// shape in alak, the one the scores before it left (none when not given); and with its own
-// shape tried, after reading it as often as a shape takes to be tried. When not, `miert` says
-// which read differs and how.
+// of zero included) and the same bytes taken. The score is read four times: alone; with the
+// shape in alak, the one the scores before it left (none when not given); with its own shape
+// tried, after reading it as often as a shape takes to be tried; and with a sign stepped over
+// without a branch. When not, `miert` says which read differs and how.
 inline bool PontszamEgyezik(const char* p, const char* vege, std::string* miert = nullptr,
                             PontszamAlak* alak = nullptr) {
   float r = 0;
@@ -26,9 +26,10 @@ inline bool PontszamEgyezik(const char* p, const char* vege, std::string* miert 
   PontszamAlak nincs, sajat;
   for (int i = 0; i < PontszamAlak::kProba; ++i) OlvasPontszam(p, sajat);
   const Pontszam olvasasok[] = {OlvasPontszam(p), OlvasPontszam(p, alak ? *alak : nincs),
-                                OlvasPontszam(p, sajat)};
-  const char* const nevek[] = {"read", "read after the scores before", "read as its own shape"};
-  for (int i = 0; i < 3; ++i) {
+                                OlvasPontszam(p, sajat), OlvasElojeles(p)};
+  const char* const nevek[] = {"read", "read after the scores before", "read as its own shape",
+                               "read past its sign without a branch"};
+  for (int i = 0; i < 4; ++i) {
     const Pontszam& z = olvasasok[i];
     const bool egyezik =
         (z.vege != nullptr) == rok &&
