@@ -510,6 +510,8 @@ TEST(Atalakitas, LongDigitStringsWithinRangeOrLeftOut) {
             std::make_pair("A " + harmincnyolc + "\nB 1\n", std::size_t{0}));
   EXPECT_EQ(sorok("A;" + std::string(39, '9') + "\nB;1\n"),
             std::make_pair(std::string("B 1\n"), std::size_t{1}));
+  EXPECT_EQ(sorok("A;1;" + std::string(39, '9') + "\nB;1\n"),  // each score, not only the first
+            std::make_pair(std::string("B 1\n"), std::size_t{1}));
   const std::string nullak = std::string(45, '0') + "1";  // 46 digits, a small value
   EXPECT_EQ(sorok("A;" + nullak + "\nB;1\n"),
             std::make_pair("A " + nullak + "\nB 1\n", std::size_t{0}));
@@ -549,6 +551,8 @@ INSTANTIATE_TEST_SUITE_P(
         FelismeresEset{"UnevenScoresBetweenSpaces", "A 3 2 1\nB 1\nC 1 2\n", kSz, kP, 0},
         FelismeresEset{"TabBeforeSpaces", "A\t1\nB\t2\n", kTab, kP, 0},
         FelismeresEset{"CommasWithPoints", "Anna,5.5,6\nBela,7,8.25\n", kV, kP, 0},
+        // Between commas, a decimal comma would stand quoted: 1.234 is one and a quarter.
+        FelismeresEset{"BetweenCommasAPointIsNoGrouping", "Anna,1.234\nBela,7\n", kV, kP, 0},
         // Tabs separate even where a name ends in a number, which spaces would take for a score.
         FelismeresEset{"TabsWhereANameEndsInANumber", "Team 2\t1\t\nB\t2\n", kTab, kP, 0},
         FelismeresEset{"DecimalCommasBetweenSpaces", "Anna 5 6,5\nBela 7 8,5\n", kSz, kVj, 0},
@@ -563,8 +567,96 @@ INSTANTIATE_TEST_SUITE_P(
         // Names alone read alike whatever separates the fields: nothing to choose.
         FelismeresEset{"NoScoresAnywhere", "Anna\nBela\n", kSz, kP, 0},
         FelismeresEset{"HeaderAlone", "Nev;P1\n", kPv, kP, 1, FelismeresHiba::csakFejlec},
-        FelismeresEset{"BothMarks", "A 1.5\nB 2,5\n", kSz, kP, 0, FelismeresHiba::tizedesjel}),
+        FelismeresEset{"BothMarks", "A 1.5\nB 2,5\n", kSz, kP, 0, FelismeresHiba::tizedesjel},
+        // A title in capitals, accented ones too, is a title.
+        FelismeresEset{"ATitleInCapitals", "TANUL\xC3\x93;1;2\nA;1;2\n", kPv, kP, 1},
+        FelismeresEset{"ATitleInCapitalsWithADoubleAcute", "VERSENYZ\xC5\x90;1;2\nA;1;2\n", kPv, kP,
+                       1},
+        // Under a title, a field of digits, marks and spaces that is no number, a minus alone or
+        // a quote left open makes the row a competitor's, refused, not a header left out.
+        FelismeresEset{"AFieldOfDigitsThatIsNoNumberUnderATitle",
+                       "N\xC3\xA9v;5;1\xC2\xA0"
+                       "2\nA;1;2\n",
+                       kPv, kP, 0},
+        FelismeresEset{"AMinusAloneUnderATitle", "N\xC3\xA9v;\xE2\x88\x92\nA;1\n", kPv, kP, 0},
+        FelismeresEset{"AQuoteLeftOpenUnderATitle", "Nev;\"1\nA;1\n", kPv, kP, 0},
+        // Words under another title may be titles or a competitor's scores that are no numbers:
+        // both read the row as nothing written, so it is said as refused, not left out.
+        FelismeresEset{"WordsUnderAnotherTitle", "Team;Score\nA;1\n", kPv, kP, 0},
+        // Under a title, numbers that are not 1, 2, ... may be scores or column titles.
+        FelismeresEset{"OtherNumbersUnderATitleMayBeEither", "Nev;5;7\nA;1;2\n", kPv, kP, 0,
+                       FelismeresHiba::ketertelmu},
+        // Commas within quotes are part of a name: the decimal commas after it still tell.
+        FelismeresEset{"CommasWithinQuotesSayNothing", "\"Kiss, Anna\" 5,5\n\"Nagy, Bela\" 6,5\n",
+                       kSz, kVj, 0},
+        FelismeresEset{"DecimalCommasOfNegativeScores", "Anna -5,5 6\nBela -4,5 7\n", kSz, kVj, 0},
+        FelismeresEset{"ANegativeDecimalCommaInATypedFile", "Anna -5,5\nBela 7\nCili 3,4\n", kSz,
+                       kVj, 0},
+        // A comma between digits in a word that letters begin is no decimal comma of its own.
+        FelismeresEset{"ACommaInAWordOfLettersMayBeEither", "Anna x5,5\nBela 7\nCili 3,4\n", kSz,
+                       kVj, 0, FelismeresHiba::ketertelmu},
+        // A comma before a space stands beside no digit on one side: it separates.
+        FelismeresEset{"ACommaBeforeASpaceSeparates", "Anna 5, 6\nBela 7, 8\n", kV, kP, 0},
+        // A word between spaces that holds a semicolon, or a comma between a letter and a digit,
+        // holds a separator: the rows are not split by spaces.
+        FelismeresEset{"ASemicolonInAWordSetsSpacesAside", "Kiss Anna 5 6\nNagy;4;5\n", kPv, kP, 0},
+        FelismeresEset{"ACommaBetweenALetterAndADigitSetsSpacesAside", "Kiss Anna 5 6\nBela,4\n",
+                       kV, kP, 0},
+        // A row without a comma that ends in a number shows the file was typed: the commas of
+        // the others are decimal commas. Without that, Team 4,1 may be Team 4 and 1.
+        FelismeresEset{"ARowEndingInANumberWithoutACommaWasTyped", "Anna 5,5\nBela 7\n", kSz, kVj,
+                       0},
+        FelismeresEset{"TeamAndANumberAloneMayBeEither", "Team 4,1\nTeam 5,2\n", kSz, kVj, 0,
+                       FelismeresHiba::ketertelmu},
+        // A title may end in a colon and go on in words; a number after it makes it a name.
+        FelismeresEset{"ATitleWithAColon", "N\xC3\xA9v:;1;2\nA;1;2\n", kPv, kP, 1},
+        FelismeresEset{"ATitleOfTwoWords", "Versenyz\xC5\x91 neve;1;2\nA;1;2\n", kPv, kP, 1},
+        FelismeresEset{"ATitleWithANumberIsAName", "Csapat 2;1;2\nA;1;2\n", kPv, kP, 0,
+                       FelismeresHiba::ketertelmu},
+        // A row with a quote left open says nothing of the separator in every other row.
+        // Rows of scores without names: no separator reads a competitor from them.
+        FelismeresEset{"RowsOfScoresWithoutNames", ";5;6\n;7\n", kPv, kP, 0,
+                       FelismeresHiba::elvalaszto},
+        FelismeresEset{"AQuoteLeftOpenSaysNothingOfTabs", "A\t1\n\"B\t2\nC\t3\n", kTab, kP, 0}),
     [](const auto& i) { return std::string(i.param.nev); });
+
+// Where two settings read a row otherwise, the message says the first such row, how each reads
+// it (a name's joined words shown with spaces) and the options that choose each: the ones that
+// differ, quoted where the shell would take them otherwise.
+TEST(Felismeres, TheRowReadTwoWaysAndTheOptionsThatChoose) {
+  struct Eset {
+    std::string nyers;
+    std::size_t sorszam;
+    std::string sor, olvasat[2], kapcsolo[2];
+  };
+  const Eset esetek[] = {
+      {"Team 4,1\nTeam 5,2\n",
+       1,
+       "Team 4,1",
+       {"nev \"Team 4\", pontszamok: 1", "nev \"Team\", pontszamok: 4.1"},
+       {"--elvalaszto=',' --tizedesjel=.", "--elvalaszto=szokoz --tizedesjel=','"}},
+      {"Csapat 2;1;2\nA;1;2\n",
+       1,
+       "Csapat 2;1;2",
+       {"nev \"Csapat 2\", pontszamok: 1 2", "fejlec"},
+       {"--nincs-fejlec", "--fejlec"}},
+      {"A 1\nB 2\nKiss Anna;5\n",
+       3,
+       "Kiss Anna;5",
+       {"nev \"Kiss Anna\", pontszamok: 5", "nev \"Kiss Anna;5\", pontszam nelkul"},
+       {"--elvalaszto=';'", "--elvalaszto=tab"}},
+  };
+  for (const Eset& e : esetek) {
+    const Felismeres f = Felismer(e.nyers, {});
+    ASSERT_EQ(f.hiba, FelismeresHiba::ketertelmu) << e.nyers;
+    EXPECT_EQ(f.ketertelmu.sorszam, e.sorszam) << e.nyers;
+    EXPECT_EQ(f.ketertelmu.sor, e.sor) << e.nyers;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(f.ketertelmu.olvasat[i], e.olvasat[i]) << e.nyers;
+      EXPECT_EQ(f.ketertelmu.kapcsolo[i], e.kapcsolo[i]) << e.nyers;
+    }
+  }
+}
 
 // A header given is the first row that is not left out, blank rows before it or not.
 TEST(Felismeres, AHeaderGivenIsTheFirstRowThatIsNotLeftOut) {
@@ -641,6 +733,7 @@ TEST(Atalakitas, AFailedWriteStopsAtThatBlock) {
                                 }},
                                {nullptr, [](void*, std::string_view) {}});
   EXPECT_TRUE(o.irasiHiba);
+  EXPECT_EQ(o.belsoHiba, 0u);  // nothing is proved again once a write has failed
   EXPECT_EQ(hivas, 2);
   EXPECT_GT(o.irt, 0u);
   EXPECT_LT(o.irt, 50000u);
