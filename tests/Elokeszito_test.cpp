@@ -722,8 +722,8 @@ TEST(Atalakitas, ManyBlocksAreWrittenWholeAndInOrder) {
 
 // A block that cannot be written stops the run; the rows of that block count as not written.
 TEST(Atalakitas, AFailedWriteStopsAtThatBlock) {
-  std::string nyers;
-  for (int i = 0; i < 50000; ++i) nyers += "V" + std::to_string(i) + " 1\n";
+  std::string nyers;  // blocks after the one that fails
+  for (int i = 0; i < 150000; ++i) nyers += "V" + std::to_string(i) + " 1\n";
   const Felismeres f = Felismer(nyers, {});
   int hivas = 0;
   const Osszegzes o = Atalakit(nyers, f, false,
@@ -736,7 +736,7 @@ TEST(Atalakitas, AFailedWriteStopsAtThatBlock) {
   EXPECT_EQ(o.belsoHiba, 0u);  // nothing is proved again once a write has failed
   EXPECT_EQ(hivas, 2);
   EXPECT_GT(o.irt, 0u);
-  EXPECT_LT(o.irt, 50000u);
+  EXPECT_LT(o.irt, 150000u);
 }
 
 }  // namespace

@@ -122,20 +122,27 @@ TEST(ElokeszitoParancssor, WriteErrorIsIrasiHiba) {
   EXPECT_EQ(r.statusz, 1);
 }
 
+std::vector<std::string> Fajljai(const TempKonyvtar& d);
+
 // A file that holds only part of the rows when writing fails is taken away: an adat.txt that
-// looks whole and is not would be worse than none.
+// looks whole and is not would be worse than none. The file-size limit's signal, which ends a
+// process by default, is the preparer's to ignore: the same from a shell that leaves it so.
 TEST(ElokeszitoParancssor, FileCutShortByAWriteErrorIsRemoved) {
-  TempKonyvtar d;
-  std::string sok;
-  for (int i = 0; i < 100000; ++i) sok += "Versenyzo" + std::to_string(i) + ";5,5;6\n";
-  d.Ir("export.csv", sok);
-  const Eredmeny r = Futtat({.konyvtar = d.Utvonal(),
-                             .argumentumok = {"export.csv"},
-                             .fajlMeretKorlat = 100000,
-                             .program = OSSZESITO_ELOKESZITO});
-  EXPECT_EQ(r.hiba, Felismerve("UTF-8", "';'", "','", "nincs") + "Irasi hiba\n");
-  EXPECT_EQ(r.statusz, 1);
-  EXPECT_FALSE(std::filesystem::exists(d.Utvonal() / "adat.txt"));
+  for (const bool alapon : {false, true}) {
+    TempKonyvtar d;
+    std::string sok;
+    for (int i = 0; i < 100000; ++i) sok += "Versenyzo" + std::to_string(i) + ";5,5;6\n";
+    d.Ir("export.csv", sok);
+    const Eredmeny r = Futtat({.konyvtar = d.Utvonal(),
+                               .argumentumok = {"export.csv"},
+                               .fajlMeretKorlat = 100000,
+                               .xfszAlapon = alapon,
+                               .program = OSSZESITO_ELOKESZITO});
+    EXPECT_EQ(r.hiba, Felismerve("UTF-8", "';'", "','", "nincs") + "Irasi hiba\n") << alapon;
+    EXPECT_EQ(r.statusz, 1) << alapon;
+    EXPECT_FALSE(std::filesystem::exists(d.Utvonal() / "adat.txt")) << alapon;
+    EXPECT_EQ(Fajljai(d), std::vector<std::string>{"export.csv"}) << alapon;
+  }
 }
 
 // An export of n competitors, as a Hungarian spreadsheet saves it: names quoted, semicolons,
@@ -270,6 +277,43 @@ INSTANTIATE_TEST_SUITE_P(
                      nullptr,
                      {"x.csv"}},
         FajlhibaEset{"FsyncFails", "fsync:*:1:EIO", false, 1, "Irasi hiba", nullptr, {"x.csv"}},
+        FajlhibaEset{"ReadNotPermitted",
+                     "read:*:1:EPERM",
+                     false,
+                     1,
+                     "nem olvashato: x.csv (nincs hozza jogosultsag)",
+                     nullptr,
+                     {"x.csv"}},
+        // A file system that cannot sync a file says EINVAL: the file is written all the same.
+        FajlhibaEset{"FsyncCannotBeDoneThere",
+                     "fsync:*:1:EINVAL",
+                     false,
+                     0,
+                     "kesz: 2 versenyzo kiirva ide: adat.txt",
+                     "Anna 5\nBela 6\n",
+                     {"adat.txt", "x.csv"}},
+        // An interrupted read or write is made again; a short write is followed by its rest.
+        FajlhibaEset{"ReadInterrupted",
+                     "read:3:1:EINTR",
+                     false,
+                     0,
+                     "kesz: 2 versenyzo kiirva ide: adat.txt",
+                     "Anna 5\nBela 6\n",
+                     {"adat.txt", "x.csv"}},
+        FajlhibaEset{"WriteInterrupted",
+                     "write:3:1:EINTR",
+                     false,
+                     0,
+                     "kesz: 2 versenyzo kiirva ide: adat.txt",
+                     "Anna 5\nBela 6\n",
+                     {"adat.txt", "x.csv"}},
+        FajlhibaEset{"ShortWrite",
+                     "write:3:1:+3",
+                     false,
+                     0,
+                     "kesz: 2 versenyzo kiirva ide: adat.txt",
+                     "Anna 5\nBela 6\n",
+                     {"adat.txt", "x.csv"}},
         FajlhibaEset{"FsyncFailsOverAnOldFile",
                      "fsync:*:1:EIO",
                      true,
@@ -294,6 +338,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "Irasi hiba",
                      "Regi 1\n",
                      {"adat.txt", "x.csv"}},
+        // A file that came under the name while this one was written is not replaced.
+        FajlhibaEset{"ANameTakenWhileItWasWritten",
+                     "link:*:1:EEXIST",
+                     false,
+                     1,
+                     "mar letezik: adat.txt; nem irom felul (felulirashoz: --felulir)",
+                     nullptr,
+                     {"x.csv"}},
         // A file system without hard links: the rename that replaces nothing instead.
         FajlhibaEset{"NoHardLinks",
                      "link:*:1:EPERM",
@@ -376,6 +428,68 @@ TEST(ElokeszitoFajlok, WhatFelulirReplaces) {
   EXPECT_EQ(Beolvas(d.Utvonal() / "x.csv"), "Anna;5\n");
 }
 
+// The names the program does not own are left as they are: a link to nothing is a name taken, a
+// temporary name left by another run is passed over for the next one, and where every one of
+// them is taken the program says so and removes none.
+TEST(ElokeszitoFajlok, NamesItDoesNotOwnAreLeftAlone) {
+  const auto fut = [](const TempKonyvtar& d) {
+    return Futtat(
+        {.konyvtar = d.Utvonal(), .argumentumok = {"x.csv"}, .program = OSSZESITO_ELOKESZITO});
+  };
+  {
+    TempKonyvtar d;
+    d.Ir("x.csv", "Anna;5\n");
+    std::filesystem::create_symlink("nincs", d.Utvonal() / "adat.txt");
+    const Eredmeny r = fut(d);
+    EXPECT_EQ(r.statusz, 1);
+    EXPECT_TRUE(
+        r.hiba.ends_with("mar letezik: adat.txt; nem irom felul (felulirashoz: --felulir)\n"))
+        << r.hiba;
+    EXPECT_TRUE(std::filesystem::is_symlink(d.Utvonal() / "adat.txt"));
+    EXPECT_FALSE(std::filesystem::exists(d.Utvonal() / "nincs"));
+  }
+  {
+    TempKonyvtar d;
+    d.Ir("x.csv", "Anna;5\n");
+    d.Ir("adat.txt.felkesz0", "masik\n");
+    EXPECT_EQ(fut(d).statusz, 0);
+    EXPECT_EQ(Beolvas(d.Utvonal() / "adat.txt"), "Anna 5\n");
+    EXPECT_EQ(Beolvas(d.Utvonal() / "adat.txt.felkesz0"), "masik\n");
+  }
+  {
+    TempKonyvtar d;
+    d.Ir("x.csv", "Anna;5\n");
+    std::vector<std::string> vart = {"x.csv"};
+    for (int i = 0; i < 100; ++i) {
+      const std::string nev = "adat.txt.felkesz" + std::to_string(i);
+      d.Ir(nev, "masik\n");
+      vart.push_back(nev);
+    }
+    std::sort(vart.begin(), vart.end());
+    const Eredmeny r = fut(d);
+    EXPECT_EQ(r.statusz, 1);
+    EXPECT_NE(r.hiba.find("nem hozhato letre: adat.txt ("), std::string::npos) << r.hiba;
+    EXPECT_EQ(Fajljai(d), vart);
+    for (int i = 0; i < 100; ++i)
+      EXPECT_EQ(Beolvas(d.Utvonal() / ("adat.txt.felkesz" + std::to_string(i))), "masik\n");
+  }
+}
+
+// A file replaced keeps who may read it.
+TEST(ElokeszitoFajlok, AReplacedFileKeepsItsMode) {
+  TempKonyvtar d;
+  d.Ir("x.csv", "Anna;5\n");
+  d.Ir("adat.txt", "Regi 1\n");
+  std::filesystem::permissions(d.Utvonal() / "adat.txt", std::filesystem::perms(0640));
+  const Eredmeny r = Futtat({.konyvtar = d.Utvonal(),
+                             .argumentumok = {"--felulir", "x.csv"},
+                             .program = OSSZESITO_ELOKESZITO});
+  EXPECT_EQ(r.statusz, 0) << r.hiba;
+  EXPECT_EQ(Beolvas(d.Utvonal() / "adat.txt"), "Anna 5\n");
+  EXPECT_EQ(std::filesystem::status(d.Utvonal() / "adat.txt").permissions(),
+            std::filesystem::perms(0640));
+}
+
 // Each way a file cannot be had is said with its cause.
 TEST(ElokeszitoFajlok, MessagesSayTheCause) {
   TempKonyvtar d;
@@ -393,6 +507,11 @@ TEST(ElokeszitoFajlok, MessagesSayTheCause) {
   EXPECT_EQ(fut({"--felulir", "x.csv", "mappa"}).hiba,
             Felismerve("UTF-8", "';'", "'.'", "nincs") +
                 "nem hozhato letre: mappa (ez egy mappa, nem fajl)\n");
+  EXPECT_EQ(fut({"x.csv/y.csv"}).hiba,
+            "nem olvashato: x.csv/y.csv (az utvonal egy resze nem mappa)\n");
+  EXPECT_EQ(fut({"x.csv", "x.csv/ki.txt"}).hiba,
+            Felismerve("UTF-8", "';'", "'.'", "nincs") +
+                "nem hozhato letre: x.csv/ki.txt (az utvonal egy resze nem mappa)\n");
 }
 
 // At every address-space limit at which it starts, the preparer ends with the file written, or

@@ -30,7 +30,8 @@ struct Futtatas {
   Hova kimenet = Hova::cso;
   bool sigpipeElnyelve = false;
   rlim_t memoriaKorlat = RLIM_INFINITY;    // address space, as ulimit -v sets it, in bytes
-  rlim_t fajlMeretKorlat = RLIM_INFINITY;  // largest file it may write; SIGXFSZ is ignored
+  rlim_t fajlMeretKorlat = RLIM_INFINITY;  // largest file it may write; SIGXFSZ is ignored,
+  bool xfszAlapon = false;                 // unless left at its default, as a shell leaves it
   rlim_t veremKorlat = RLIM_INFINITY;      // its stack, as ulimit -s sets it, in bytes
   bool bemenetZarva = false;               // standard input closed
   bool hibaZarva = false;                  // standard error closed
@@ -71,7 +72,7 @@ inline pid_t Indit(const Futtatas& f, int& kiOlvaso, int& hibaOlvaso) {
       ::setrlimit(RLIMIT_STACK, &r);
     }
     if (f.fajlMeretKorlat != RLIM_INFINITY) {
-      ::signal(SIGXFSZ, SIG_IGN);
+      ::signal(SIGXFSZ, f.xfszAlapon ? SIG_DFL : SIG_IGN);
       const rlimit r{f.fajlMeretKorlat, f.fajlMeretKorlat};
       ::setrlimit(RLIMIT_FSIZE, &r);
     }

@@ -2,8 +2,8 @@
 // fail, loaded into it with LD_PRELOAD. RENDSZERHIBA lists the failures, separated by commas,
 // each as call:fd:n:effect. The n-th call (from 1) of `read`, `write` (write and writev alike)
 // or `close` on descriptor fd (a number, or * for any), or of `fsync` on it, fails with the errno
-// that effect names (EINTR, EAGAIN, EIO, ENOSPC, EPERM, EXDEV, EINVAL), or takes at most N bytes
-// for an effect of +N. The calls that name files, `link`, `rename`, `renameat2` and `unlink`,
+// that effect names (EINTR, EAGAIN, EIO, ENOSPC, EPERM, EXDEV, EINVAL, EEXIST), or takes at most N
+// bytes for an effect of +N. The calls that name files, `link`, `rename`, `renameat2` and `unlink`,
 // take * for fd and fail without doing anything. A failed close releases the descriptor first,
 // as Linux does. Every other call is the system's own.
 #include <dlfcn.h>
@@ -71,6 +71,7 @@ int Hibakod(const char* nev) {
   if (std::strcmp(nev, "EPERM") == 0) return EPERM;
   if (std::strcmp(nev, "EXDEV") == 0) return EXDEV;
   if (std::strcmp(nev, "EINVAL") == 0) return EINVAL;
+  if (std::strcmp(nev, "EEXIST") == 0) return EEXIST;
   return -1;
 }
 
