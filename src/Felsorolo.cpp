@@ -81,10 +81,9 @@ bool Elore(AdatRekord& dx) {
   return true;
 }
 
-// The scores from p, each read by olvas, into the record's list, which it empties first; true
-// when one of them is negative.
+// The scores from p, each read by olvas, into the record's list, which it empties first.
 template <class Olvas>
-bool Pontszamai(const char* p, const char* const vege, AdatRekord& dx, Olvas olvas) {
+void Pontszamai(const char* p, const char* const vege, AdatRekord& dx, Olvas olvas) {
   const auto hossz = static_cast<std::size_t>(vege - p);
   dx.Bp.clear();
   if (hossz <= kRovidSor) {
@@ -95,12 +94,7 @@ bool Pontszamai(const char* p, const char* const vege, AdatRekord& dx, Olvas olv
     dx.Bp.reserve(db);
   }
   // Never beyond the room made.
-  std::uint32_t bitek = 0;  // every score's, or-ed: the top one is the sign
-  Pontszamok(p, vege, olvas, [&dx, &bitek](float z) {
-    dx.Bp.push_back(z);
-    bitek |= std::bit_cast<std::uint32_t>(z);
-  });
-  return (bitek >> 31) != 0;
+  Pontszamok(p, vege, olvas, [&dx](float z) { dx.Bp.push_back(z); });
 }
 
 // The record of a line, inline in the report's loop: a call for every line costs a few percent
@@ -116,16 +110,15 @@ bool Pontszamai(const char* p, const char* const vege, AdatRekord& dx, Olvas olv
   p = SzoVege(p);
   dx.nev.assign(nevEleje, p);  // empty when the line holds no word
 
-  bool negativ;
-  if (!dx.alak.Szunetel()) {
-    negativ = Pontszamai(p, vege, dx, [&dx](const char* q) { return OlvasPontszam(q, dx.alak); });
-  } else {  // the shapes vary too much to be worth noting on this line
+  if (dx.alak.Szunetel()) {  // the shapes vary too much to be worth noting on this line
     dx.alak.Eltelt();
-    negativ = dx.alak.Elojeles()
-                  ? Pontszamai(p, vege, dx, [](const char* q) { return OlvasElojeles(q); })
-                  : Pontszamai(p, vege, dx, [](const char* q) { return OlvasPontszam(q); });
+    if (dx.alak.Elojeles())
+      Pontszamai(p, vege, dx, [](const char* q) { return OlvasElojeles(q); });
+    else
+      Pontszamai(p, vege, dx, [](const char* q) { return OlvasPontszam(q); });
+  } else {
+    Pontszamai(p, vege, dx, [&dx](const char* q) { return OlvasPontszam(q, dx.alak); });
   }
-  dx.alak.Elojelek(negativ);
 }
 
 // Read, inline where the enumerator reads.

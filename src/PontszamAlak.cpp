@@ -2,14 +2,17 @@
 
 #include "Tizhatvany.h"
 
-void PontszamAlak::Megjegyez(int k) {
+void PontszamAlak::Megjegyez(int k, bool minusz) {
   // The score before had the shape tried: it was read by it (none was read otherwise since), or
   // it made the shape tried.
   const bool elotteIllett = lassan == 0 || friss;
   friss = false;
+  minuszVolt = minuszVolt || minusz;
   if (++lassan == kLassu) {
     lassan = 0;
     szunet = kSzunet;
+    elojeles = minuszVolt;
+    minuszVolt = false;
   }
   // A single score of another shape among those of the shape tried leaves it tried.
   if (egymas >= kProba && elotteIllett) return;
@@ -39,6 +42,6 @@ void PontszamAlak::Megjegyez(int k) {
 Pontszam OlvasUjAlakkal(const char* const p, PontszamAlak& alak) {
   int kulcs;
   const Pontszam z = OlvasPontszam(p, kulcs);
-  alak.Megjegyez(kulcs);
+  alak.Megjegyez(kulcs, *p == '-');
   return z;
 }

@@ -50,8 +50,8 @@ class PontszamAlak {
   }
 
   // Notes the shape of a score the shape tried did not read: its key (0 when it had no short
-  // shape).
-  void Megjegyez(int kulcs);
+  // shape), and whether it began with a minus.
+  void Megjegyez(int kulcs, bool minusz);
 
   // Whether shapes are left aside on this line; Eltelt counts a line left so.
   bool Szunetel() const { return szunet != 0; }
@@ -60,10 +60,10 @@ class PontszamAlak {
   // Whether the shape noted is tried first.
   bool Probal() const { return egymas >= kProba; }
 
-  // Whether the last line had a negative score: where shapes are left aside, the next line's
-  // scores are then read by OlvasElojeles, as signs in a file mostly come and go at random.
+  // Whether the scores that began the pause, read the long way, had a minus among them: the
+  // lines left aside are then read by OlvasElojeles, as signs in a file mostly come and go at
+  // random. Noted on the long way only, so that no score read by its shape pays for it.
   bool Elojeles() const { return elojeles; }
-  void Elojelek(bool volt) { elojeles = volt; }
 
  private:
   void Kitolt();
@@ -74,6 +74,7 @@ class PontszamAlak {
   int lassan = 0;      // scores in a row not read by the shape tried
   int szunet = 0;      // lines still to read without shapes
   bool friss = false;  // the shape tried was made so by the last score read
+  bool minuszVolt = false;  // among the scores read the long way since the last pause
   bool elojeles = false;
 
   // The shape tried, filled in when it has proved itself.

@@ -226,7 +226,7 @@ TEST(Sorok, AbnormStaysAbnorm) {
 
 // The scores come out the same while the reader tries their shape, while it leaves shapes aside
 // because they vary, and once it takes them up again: lines of scores of no short shape (with
-// negative ones, which the lines after them read past their signs, and without), then more
+// minus signs, which the pauses they begin read past without a branch, and without), then more
 // lines of one shape than the pause lasts, then one shape in a run with others among it.
 TEST(Sorok, SameScoresWhetherShapesAreTriedOrNot) {
   const std::vector<std::vector<std::string>> kSzakaszok = {
@@ -264,7 +264,7 @@ TEST(Sorok, SameScoresWhetherShapesAreTriedOrNot) {
   EXPECT_TRUE(dx.alak.Elojeles());
   for (std::size_t i = 100; i < 3 * (PontszamAlak::kSzunet + 100) - 1; ++i)
     Felsorolo::Read(sx, dx, x);
-  EXPECT_FALSE(dx.alak.Elojeles());  // after a line of no negative score
+  EXPECT_FALSE(dx.alak.Elojeles());  // a pause begun by scores without a minus
   for (std::size_t i = 3 * (PontszamAlak::kSzunet + 100) - 1; i < 4 * (PontszamAlak::kSzunet + 100);
        ++i)
     Felsorolo::Read(sx, dx, x);
