@@ -58,6 +58,32 @@ TEST_P(Munkafuzetek, AWorkbookDroppedOnThePreparer) {
 INSTANTIATE_TEST_SUITE_P(Fixturak, Munkafuzetek, testing::ValuesIn(MunkafuzetFixturak()),
                          MunkafuzetNeve);
 
+// An export in a folder: its adat.txt goes beside it, not into the working directory.
+TEST(ElokeszitoParancssor, TheDataFileGoesBesideTheExport) {
+  TempKonyvtar d;
+  std::filesystem::create_directory(d.Utvonal() / "verseny");
+  d.Ir("verseny/x.csv", "Anna;5\n");
+  const Eredmeny r = Futtat({.konyvtar = d.Utvonal(),
+                             .argumentumok = {"verseny/x.csv"},
+                             .program = OSSZESITO_ELOKESZITO});
+  EXPECT_EQ(r.statusz, 0) << r.hiba;
+  EXPECT_TRUE(r.hiba.ends_with("kesz: 1 versenyzo kiirva ide: verseny/adat.txt\n")) << r.hiba;
+  EXPECT_EQ(Beolvas(d.Utvonal() / "verseny" / "adat.txt"), "Anna 5\n");
+  EXPECT_FALSE(std::filesystem::exists(d.Utvonal() / "adat.txt"));
+}
+
+// A workbook's rows that cannot be written are a failure, as a text export's are.
+TEST(ElokeszitoMunkafuzet, AFailedWriteIsAWriteError) {
+  TempKonyvtar d;
+  d.Ir("verseny.xlsx", Beolvas(std::filesystem::path(OSSZESITO_EXPORTOK) / "verseny.lo.xlsx"));
+  const Eredmeny r = Futtat({.konyvtar = d.Utvonal(),
+                             .argumentumok = {"--lap=2", "verseny.xlsx", "-"},
+                             .kimenet = Hova::devFull,
+                             .program = OSSZESITO_ELOKESZITO});
+  EXPECT_EQ(r.statusz, 1);
+  EXPECT_TRUE(r.hiba.ends_with("fejlec: 1. sor\nIrasi hiba\n")) << r.hiba;
+}
+
 TEST(ElokeszitoParancssor, HelpNamesEveryOptionAndVersionIsThePackages) {
   TempKonyvtar d;
   const Eredmeny s = Futtat(
@@ -68,6 +94,18 @@ TEST(ElokeszitoParancssor, HelpNamesEveryOptionAndVersionIsThePackages) {
   for (const char* k : {"--elvalaszto", "--tizedesjel", "--fejlec", "--nincs-fejlec", "--kodolas",
                         "--alahuzas", "--felulir", "--help", "--version"})
     EXPECT_NE(s.ki.find(k), std::string::npos) << k;
+  const Eredmeny h =
+      Futtat({.konyvtar = d.Utvonal(), .argumentumok = {"-h"}, .program = OSSZESITO_ELOKESZITO});
+  EXPECT_EQ(h.ki, s.ki);  // -h is --help
+  EXPECT_EQ(h.statusz, 0);
+  for (const char* k : {"--help", "--version"}) {  // a failed write is no success
+    const Eredmeny t = Futtat({.konyvtar = d.Utvonal(),
+                               .argumentumok = {k},
+                               .kimenet = Hova::devFull,
+                               .program = OSSZESITO_ELOKESZITO});
+    EXPECT_EQ(t.statusz, 1) << k;
+    EXPECT_EQ(t.hiba, "Irasi hiba\n") << k;
+  }
   const Eredmeny v = Futtat(
       {.konyvtar = d.Utvonal(), .argumentumok = {"--version"}, .program = OSSZESITO_ELOKESZITO});
   EXPECT_EQ(v.ki, "osszesito-elokeszito " OSSZESITO_VALTOZAT "\n");

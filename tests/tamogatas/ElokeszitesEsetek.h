@@ -482,6 +482,58 @@ inline std::vector<ElokeszitesEset> ElokeszitesEsetek() {
                       .hiba = "ervenytelen ertek: --elvalaszto=|\n"
                               "Segitseg: osszesito-elokeszito --help\n",
                       .statusz = 1},
+      // An option's value as the next word, or missing; a value to an option that takes none.
+      ElokeszitesEset{.nev = "BadOptionValueAsTheNextWord",
+                      .argumentumok = {"--elvalaszto", "|", "export.csv"},
+                      .hiba = "ervenytelen ertek: --elvalaszto |\n"
+                              "Segitseg: osszesito-elokeszito --help\n",
+                      .statusz = 1},
+      ElokeszitesEset{.nev = "OptionValueMissing",
+                      .argumentumok = {"export.csv", "--elvalaszto"},
+                      .hiba = "a(z) --elvalaszto kapcsolonak erteke kell\n"
+                              "Segitseg: osszesito-elokeszito --help\n",
+                      .statusz = 1},
+      ElokeszitesEset{.nev = "ValueToAnOptionWithoutOne",
+                      .argumentumok = {"--felulir=igen", "export.csv"},
+                      .hiba = "a(z) --felulir kapcsolonak nincs erteke\n"
+                              "Segitseg: osszesito-elokeszito --help\n",
+                      .statusz = 1},
+      ElokeszitesEset{.nev = "EmptySheetName",
+                      .argumentumok = {"--lap=", "export.csv"},
+                      .hiba = "ervenytelen ertek: --lap=\n"
+                              "Segitseg: osszesito-elokeszito --help\n",
+                      .statusz = 1},
+      // Values as people type them: a space for spaces, an encoding in capitals or by its other
+      // name.
+      ElokeszitesEset{.nev = "SeparatorGivenAsASpace",
+                      .nyers = "Team 1\nAnna\n",
+                      .argumentumok = {"--elvalaszto= ", "export.csv"},
+                      .adat = "Team 1\nAnna\n",
+                      .hiba = "kodolas: UTF-8\nelvalaszto: szokozok (megadva)\n"
+                              "tizedesjel: '.'\nfejlec: nincs\n"
+                              "kesz: 2 versenyzo kiirva ide: adat.txt\n",
+                      .jelentes = "Team : 1\nAnna : 0\n"},
+      ElokeszitesEset{.nev = "EncodingInCapitals",
+                      .nyers = "Anna;5\n",
+                      .argumentumok = {"--kodolas=UTF-8", "export.csv"},
+                      .adat = "Anna 5\n",
+                      .hiba = "kodolas: UTF-8 (megadva)\nelvalaszto: ';'\ntizedesjel: '.'\n"
+                              "fejlec: nincs\nkesz: 1 versenyzo kiirva ide: adat.txt\n",
+                      .jelentes = "Anna : 5\n"},
+      ElokeszitesEset{.nev = "EncodingByItsOtherName",
+                      .nyers = "Anna;5\n",
+                      .argumentumok = {"--kodolas=cp1250", "export.csv"},
+                      .adat = "Anna 5\n",
+                      .hiba = "kodolas: Windows-1250 (megadva)\nelvalaszto: ';'\n"
+                              "tizedesjel: '.'\nfejlec: nincs\n"
+                              "kesz: 1 versenyzo kiirva ide: adat.txt\n",
+                      .jelentes = "Anna : 5\n"},
+      ElokeszitesEset{.nev = "SheetOptionOnText",
+                      .nyers = "Anna;5\n",
+                      .argumentumok = {"--lap=1", "export.csv"},
+                      .hiba = "a(z) --lap kapcsolo csak munkafuzetre (.xlsx, .ods) vonatkozik\n"
+                              "Segitseg: osszesito-elokeszito --help\n",
+                      .statusz = 1},
       ElokeszitesEset{.nev = "TooManyFiles",
                       .argumentumok = {"a", "b", "c"},
                       .hiba = "legfeljebb ket fajl adhato meg\n"
@@ -663,6 +715,16 @@ inline std::vector<MunkafuzetFixtura> MunkafuzetFixturak() {
        true},
   };
   std::vector<MunkafuzetFixtura> v;
+  // A cell's type says what is a number: the options for reading text do not apply.
+  for (const char* k : {"--elvalaszto", "--tizedesjel", "--kodolas"}) {
+    v.push_back({"verseny.lo.xlsx",
+                 {std::string(k) + (k[2] == 'k' ? "=utf-8" : "=,")},
+                 std::string("a(z) ") + k +
+                     " kapcsolo munkafuzetre nem vonatkozik: a cellak tipusa megmondja, mi szam\n"
+                     "Segitseg: osszesito-elokeszito --help\n",
+                 "",
+                 1});
+  }
   v.push_back({"verseny.lo.xls",
                {},
                "regi Excel-munkafuzet (.xls) vagy mas Office-dokumentum: mentse .xlsx vagy .ods "
