@@ -71,6 +71,11 @@ inline std::string Felismerve(const std::string& kodolas, const std::string& elv
          "\nfejlec: " + fejlec + "\n";
 }
 
+// What the preparer says of a command line it cannot take: the cause, then where help is.
+inline std::string Hasznalat(const std::string& ok) {
+  return ok + "\nSegitseg: osszesito-elokeszito --help\n";
+}
+
 inline std::vector<ElokeszitesEset> ElokeszitesEsetek() {
   using namespace std::string_literals;
   const std::string utf8 = "UTF-8", bom = "UTF-8, bajtsorrend-jellel";
@@ -474,34 +479,28 @@ inline std::vector<ElokeszitesEset> ElokeszitesEsetek() {
                       .statusz = 1},
       ElokeszitesEset{.nev = "UnknownOption",
                       .argumentumok = {"--gyorsan", "export.csv"},
-                      .hiba = "ismeretlen kapcsolo: --gyorsan\n"
-                              "Segitseg: osszesito-elokeszito --help\n",
+                      .hiba = Hasznalat("ismeretlen kapcsolo: --gyorsan"),
                       .statusz = 1},
       ElokeszitesEset{.nev = "BadOptionValue",
                       .argumentumok = {"--elvalaszto=|", "export.csv"},
-                      .hiba = "ervenytelen ertek: --elvalaszto=|\n"
-                              "Segitseg: osszesito-elokeszito --help\n",
+                      .hiba = Hasznalat("ervenytelen ertek: --elvalaszto=|"),
                       .statusz = 1},
       // An option's value as the next word, or missing; a value to an option that takes none.
       ElokeszitesEset{.nev = "BadOptionValueAsTheNextWord",
                       .argumentumok = {"--elvalaszto", "|", "export.csv"},
-                      .hiba = "ervenytelen ertek: --elvalaszto |\n"
-                              "Segitseg: osszesito-elokeszito --help\n",
+                      .hiba = Hasznalat("ervenytelen ertek: --elvalaszto |"),
                       .statusz = 1},
       ElokeszitesEset{.nev = "OptionValueMissing",
                       .argumentumok = {"export.csv", "--elvalaszto"},
-                      .hiba = "a(z) --elvalaszto kapcsolonak erteke kell\n"
-                              "Segitseg: osszesito-elokeszito --help\n",
+                      .hiba = Hasznalat("a(z) --elvalaszto kapcsolonak erteke kell"),
                       .statusz = 1},
       ElokeszitesEset{.nev = "ValueToAnOptionWithoutOne",
                       .argumentumok = {"--felulir=igen", "export.csv"},
-                      .hiba = "a(z) --felulir kapcsolonak nincs erteke\n"
-                              "Segitseg: osszesito-elokeszito --help\n",
+                      .hiba = Hasznalat("a(z) --felulir kapcsolonak nincs erteke"),
                       .statusz = 1},
       ElokeszitesEset{.nev = "EmptySheetName",
                       .argumentumok = {"--lap=", "export.csv"},
-                      .hiba = "ervenytelen ertek: --lap=\n"
-                              "Segitseg: osszesito-elokeszito --help\n",
+                      .hiba = Hasznalat("ervenytelen ertek: --lap="),
                       .statusz = 1},
       // Values as people type them: a space for spaces, an encoding in capitals or by its other
       // name.
@@ -528,16 +527,15 @@ inline std::vector<ElokeszitesEset> ElokeszitesEsetek() {
                               "tizedesjel: '.'\nfejlec: nincs\n"
                               "kesz: 1 versenyzo kiirva ide: adat.txt\n",
                       .jelentes = "Anna : 5\n"},
-      ElokeszitesEset{.nev = "SheetOptionOnText",
-                      .nyers = "Anna;5\n",
-                      .argumentumok = {"--lap=1", "export.csv"},
-                      .hiba = "a(z) --lap kapcsolo csak munkafuzetre (.xlsx, .ods) vonatkozik\n"
-                              "Segitseg: osszesito-elokeszito --help\n",
-                      .statusz = 1},
+      ElokeszitesEset{
+          .nev = "SheetOptionOnText",
+          .nyers = "Anna;5\n",
+          .argumentumok = {"--lap=1", "export.csv"},
+          .hiba = Hasznalat("a(z) --lap kapcsolo csak munkafuzetre (.xlsx, .ods) vonatkozik"),
+          .statusz = 1},
       ElokeszitesEset{.nev = "TooManyFiles",
                       .argumentumok = {"a", "b", "c"},
-                      .hiba = "legfeljebb ket fajl adhato meg\n"
-                              "Segitseg: osszesito-elokeszito --help\n",
+                      .hiba = Hasznalat("legfeljebb ket fajl adhato meg"),
                       .statusz = 1},
   };
 }
@@ -717,13 +715,13 @@ inline std::vector<MunkafuzetFixtura> MunkafuzetFixturak() {
   std::vector<MunkafuzetFixtura> v;
   // A cell's type says what is a number: the options for reading text do not apply.
   for (const char* k : {"--elvalaszto", "--tizedesjel", "--kodolas"}) {
-    v.push_back({"verseny.lo.xlsx",
-                 {std::string(k) + (k[2] == 'k' ? "=utf-8" : "=,")},
-                 std::string("a(z) ") + k +
-                     " kapcsolo munkafuzetre nem vonatkozik: a cellak tipusa megmondja, mi szam\n"
-                     "Segitseg: osszesito-elokeszito --help\n",
-                 "",
-                 1});
+    v.push_back(
+        {"verseny.lo.xlsx",
+         {std::string(k) + (k[2] == 'k' ? "=utf-8" : "=,")},
+         Hasznalat(std::string("a(z) ") + k +
+                   " kapcsolo munkafuzetre nem vonatkozik: a cellak tipusa megmondja, mi szam"),
+         "",
+         1});
   }
   v.push_back({"verseny.lo.xls",
                {},
