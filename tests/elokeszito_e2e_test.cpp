@@ -160,7 +160,14 @@ TEST(ElokeszitoParancssor, WriteErrorIsIrasiHiba) {
   EXPECT_EQ(r.statusz, 1);
 }
 
-std::vector<std::string> Fajljai(const TempKonyvtar& d);
+// The files in d, by name.
+std::vector<std::string> Fajljai(const TempKonyvtar& d) {
+  std::vector<std::string> n;
+  for (const auto& f : std::filesystem::directory_iterator(d.Utvonal()))
+    n.push_back(f.path().filename().string());
+  std::sort(n.begin(), n.end());
+  return n;
+}
 
 // A file that holds only part of the rows when writing fails is taken away: an adat.txt that
 // looks whole and is not would be worse than none. The file-size limit's signal, which ends a
@@ -189,15 +196,6 @@ std::string Export(int n) {
   std::string s;
   for (int i = 0; i < n; ++i) s += "\"Versenyzo " + std::to_string(i) + "\";5,5;6\n";
   return s;
-}
-
-// The files in d, by name.
-std::vector<std::string> Fajljai(const TempKonyvtar& d) {
-  std::vector<std::string> n;
-  for (const auto& f : std::filesystem::directory_iterator(d.Utvonal()))
-    n.push_back(f.path().filename().string());
-  std::sort(n.begin(), n.end());
-  return n;
 }
 
 // Killed while it writes, it leaves no file cut short under the name asked for: the rows go
@@ -269,6 +267,17 @@ void PrintTo(const FajlhibaEset& e, std::ostream* os) {
   *os << e.nev;
 }
 
+// A failure the preparer gets past: the file is written whole, as without it.
+FajlhibaEset Kibirja(const char* nev, const char* hibak) {
+  return {nev,
+          hibak,
+          false,
+          0,
+          "kesz: 2 versenyzo kiirva ide: adat.txt",
+          "Anna 5\nBela 6\n",
+          {"adat.txt", "x.csv"}};
+}
+
 class Fajlhiba : public testing::TestWithParam<FajlhibaEset> {};
 
 TEST_P(Fajlhiba, WhatIsLeftWhenAFileCallFails) {
@@ -323,35 +332,10 @@ INSTANTIATE_TEST_SUITE_P(
                      nullptr,
                      {"x.csv"}},
         // A file system that cannot sync a file says EINVAL: the file is written all the same.
-        FajlhibaEset{"FsyncCannotBeDoneThere",
-                     "fsync:*:1:EINVAL",
-                     false,
-                     0,
-                     "kesz: 2 versenyzo kiirva ide: adat.txt",
-                     "Anna 5\nBela 6\n",
-                     {"adat.txt", "x.csv"}},
+        Kibirja("FsyncCannotBeDoneThere", "fsync:*:1:EINVAL"),
         // An interrupted read or write is made again; a short write is followed by its rest.
-        FajlhibaEset{"ReadInterrupted",
-                     "read:3:1:EINTR",
-                     false,
-                     0,
-                     "kesz: 2 versenyzo kiirva ide: adat.txt",
-                     "Anna 5\nBela 6\n",
-                     {"adat.txt", "x.csv"}},
-        FajlhibaEset{"WriteInterrupted",
-                     "write:3:1:EINTR",
-                     false,
-                     0,
-                     "kesz: 2 versenyzo kiirva ide: adat.txt",
-                     "Anna 5\nBela 6\n",
-                     {"adat.txt", "x.csv"}},
-        FajlhibaEset{"ShortWrite",
-                     "write:3:1:+3",
-                     false,
-                     0,
-                     "kesz: 2 versenyzo kiirva ide: adat.txt",
-                     "Anna 5\nBela 6\n",
-                     {"adat.txt", "x.csv"}},
+        Kibirja("ReadInterrupted", "read:3:1:EINTR"),
+        Kibirja("WriteInterrupted", "write:3:1:EINTR"), Kibirja("ShortWrite", "write:3:1:+3"),
         FajlhibaEset{"FsyncFailsOverAnOldFile",
                      "fsync:*:1:EIO",
                      true,
@@ -360,13 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Regi 1\n",
                      {"adat.txt", "x.csv"}},
         // The first close is the export's, read whole: its failure changes nothing.
-        FajlhibaEset{"CloseOfTheExportFails",
-                     "close:*:1:EIO",
-                     false,
-                     0,
-                     "kesz: 2 versenyzo kiirva ide: adat.txt",
-                     "Anna 5\nBela 6\n",
-                     {"adat.txt", "x.csv"}},
+        Kibirja("CloseOfTheExportFails", "close:*:1:EIO"),
         FajlhibaEset{
             "CloseOfTheNewFileFails", "close:*:2:EIO", false, 1, "Irasi hiba", nullptr, {"x.csv"}},
         FajlhibaEset{"CloseOfTheNewFileFailsOverAnOldFile",
@@ -385,13 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
                      nullptr,
                      {"x.csv"}},
         // A file system without hard links: the rename that replaces nothing instead.
-        FajlhibaEset{"NoHardLinks",
-                     "link:*:1:EPERM",
-                     false,
-                     0,
-                     "kesz: 2 versenyzo kiirva ide: adat.txt",
-                     "Anna 5\nBela 6\n",
-                     {"adat.txt", "x.csv"}},
+        Kibirja("NoHardLinks", "link:*:1:EPERM"),
         FajlhibaEset{"NoHardLinksNorRenameat2",
                      "link:*:1:EPERM,renameat2:*:1:EINVAL",
                      false,
