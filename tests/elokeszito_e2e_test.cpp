@@ -249,6 +249,52 @@ TEST(ElokeszitoFajlok, AKilledRunLeavesNoFileCutShort) {
   }
 }
 
+// The environment that loads the failing-call library with the failures hibak lists.
+std::vector<std::pair<std::string, std::string>> Rendszerhibaval(const char* hibak) {
+  std::vector<std::pair<std::string, std::string>> k = {{"LD_PRELOAD", RENDSZERHIBA},
+                                                        {"RENDSZERHIBA", hibak}};
+#ifdef OSSZESITO_SZANITIZER  // the library comes before the sanitizers' runtime, which is told so
+  k.emplace_back("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0");
+#endif
+  return k;
+}
+
+// A file that comes under the name while the new one is written is kept, and the new one is
+// not put in its place: by a hard link where the file system has them, else by a rename that
+// replaces nothing. The run is stopped while it writes, so that the other file comes then.
+TEST(ElokeszitoFajlok, AFileThatComesWhileItIsWrittenIsNotReplaced) {
+  std::string sok;
+  for (int i = 0; i < 1000000; ++i) sok += "Versenyzo" + std::to_string(i) + ";5,5;6\n";
+  for (const char* hibak : {"", "link:*:1:EPERM"}) {
+    TempKonyvtar d;
+    d.Ir("export.csv", sok);
+    int ki = -1, hiba = -1;
+    const pid_t pid = Indit({.konyvtar = d.Utvonal(),
+                             .kornyezet = Rendszerhibaval(hibak),
+                             .argumentumok = {"export.csv"},
+                             .kimenet = Hova::devNull,
+                             .program = OSSZESITO_ELOKESZITO},
+                            ki, hiba);
+    const auto ideiglenes = d.Utvonal() / "adat.txt.felkesz0";
+    for (int i = 0; i < 5000; ++i) {
+      std::error_code ec;
+      if (std::filesystem::file_size(ideiglenes, ec) > 0 && !ec) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ::kill(pid, SIGSTOP);
+    ASSERT_TRUE(std::filesystem::exists(ideiglenes)) << "stopped after it wrote";
+    d.Ir("adat.txt", "Masik 1\n");
+    ::kill(pid, SIGCONT);
+    const Eredmeny r = Var(pid, ki, hiba);
+    EXPECT_EQ(r.statusz, 1) << hibak;
+    EXPECT_TRUE(
+        r.hiba.ends_with("mar letezik: adat.txt; nem irom felul (felulirashoz: --felulir)\n"))
+        << r.hiba;
+    EXPECT_EQ(Beolvas(d.Utvonal() / "adat.txt"), "Masik 1\n") << hibak;
+    EXPECT_EQ(Fajljai(d), (std::vector<std::string>{"adat.txt", "export.csv"})) << hibak;
+  }
+}
+
 // The preparer's file calls each failing once, as the system can make them fail (the failing-call
 // library): what it says, how it ends, and which files are left with which bytes. An adat.txt
 // there before stays as it was unless the new one took its place whole; no temporary file is
@@ -287,14 +333,10 @@ TEST_P(Fajlhiba, WhatIsLeftWhenAFileCallFails) {
   if (e.felulir) d.Ir("adat.txt", "Regi 1\n");
   std::vector<std::string> args = {"x.csv"};
   if (e.felulir) args.insert(args.begin(), "--felulir");
-  Futtatas f{.konyvtar = d.Utvonal(),
-             .kornyezet = {{"LD_PRELOAD", RENDSZERHIBA}, {"RENDSZERHIBA", e.hibak}},
-             .argumentumok = args,
-             .program = OSSZESITO_ELOKESZITO};
-#ifdef OSSZESITO_SZANITIZER
-  f.kornyezet.emplace_back("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0");
-#endif
-  const Eredmeny r = Futtat(f);
+  const Eredmeny r = Futtat({.konyvtar = d.Utvonal(),
+                             .kornyezet = Rendszerhibaval(e.hibak),
+                             .argumentumok = args,
+                             .program = OSSZESITO_ELOKESZITO});
   EXPECT_EQ(r.statusz, e.statusz) << r.hiba;
   EXPECT_TRUE(r.hiba.ends_with(std::string(e.hiba) + "\n")) << r.hiba;
   if (e.adat != nullptr) {
@@ -378,6 +420,24 @@ INSTANTIATE_TEST_SUITE_P(
                      "Irasi hiba",
                      "Regi 1\n",
                      {"adat.txt", "x.csv"}},
+        // The first open is the export's; the second creates the temporary file beside the
+        // target, and the third opens its folder to make the new name durable, which is only
+        // done where it can be.
+        FajlhibaEset{"CreatingTheFileFails",
+                     "open:*:2:ENOSPC",
+                     false,
+                     1,
+                     "nem hozhato letre: adat.txt (megtelt a lemez)",
+                     nullptr,
+                     {"x.csv"}},
+        FajlhibaEset{"CreatingTheFileFailsOverAnOldFile",
+                     "open:*:2:EROFS",
+                     true,
+                     1,
+                     "nem hozhato letre: adat.txt (csak olvashato fajlrendszer)",
+                     "Regi 1\n",
+                     {"adat.txt", "x.csv"}},
+        Kibirja("TheFolderCannotBeOpenedToSyncIt", "open:*:3:EACCES"),
         // The file is in place under both names when the temporary one cannot be removed.
         FajlhibaEset{"RemovingTheTemporaryNameFails",
                      "unlink:*:1:EIO",
@@ -436,6 +496,27 @@ TEST(ElokeszitoFajlok, WhatFelulirReplaces) {
   EXPECT_EQ(u.hiba, Felismerve("UTF-8", "';'", "'.'", "nincs") +
                         "a bemenet es a kimenet ugyanaz a fajl: x.csv\n");
   EXPECT_EQ(Beolvas(d.Utvonal() / "x.csv"), "Anna;5\n");
+}
+
+// A FIFO written into is closed and checked like a file: a close that fails is a write error.
+TEST(ElokeszitoFajlok, AFifoWhoseCloseFailsIsAWriteError) {
+  TempKonyvtar d;
+  d.Ir("x.csv", "Anna;5\n");
+  ASSERT_EQ(::mkfifo((d.Utvonal() / "cso").c_str(), 0600), 0);
+  std::string olvasott;
+  std::thread olvaso([&] {
+    std::ifstream be(d.Utvonal() / "cso", std::ios::binary);
+    olvasott.assign(std::istreambuf_iterator<char>(be), {});
+  });
+  const Eredmeny r = Futtat({.konyvtar = d.Utvonal(),
+                             .kornyezet = Rendszerhibaval("close:*:2:EIO"),
+                             .argumentumok = {"--felulir", "x.csv", "cso"},
+                             .program = OSSZESITO_ELOKESZITO});
+  olvaso.join();
+  EXPECT_EQ(r.statusz, 1) << r.hiba;
+  EXPECT_TRUE(r.hiba.ends_with("\nIrasi hiba\n")) << r.hiba;
+  EXPECT_EQ(olvasott, "Anna 5\n");
+  EXPECT_TRUE(std::filesystem::is_fifo(d.Utvonal() / "cso"));
 }
 
 // The names the program does not own are left as they are: a link to nothing is a name taken, a

@@ -2,23 +2,25 @@
 // fail, loaded into it with LD_PRELOAD. RENDSZERHIBA lists the failures, separated by commas,
 // each as call:fd:n:effect. The n-th call (from 1) of `read`, `write` (write and writev alike)
 // or `close` on descriptor fd (a number, or * for any), or of `fsync` on it, fails with the errno
-// that effect names (EINTR, EAGAIN, EIO, ENOSPC, EPERM, EXDEV, EINVAL, EEXIST), or takes at most N
-// bytes for an effect of +N. The calls that name files, `link`, `rename`, `renameat2` and `unlink`,
-// take * for fd and fail without doing anything. A failed close releases the descriptor first,
-// as Linux does. Every other call is the system's own.
+// that effect names (EINTR, EAGAIN, EIO, ENOSPC, EPERM, EXDEV, EINVAL, EEXIST, EFBIG, EROFS,
+// EACCES), takes at most N bytes for an effect of +N. The calls that name files, `open`, `link`,
+// `rename`, `renameat2` and `unlink`, take * for fd and fail without doing anything. A failed close
+// releases the descriptor first, as Linux does. Every other call is the system's own.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <stdio.h>
 #include <sys/types.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
-enum class Hivas { olvas, ir, zar, tartos, link, atnevez, atnevez2, torol };
+enum class Hivas { olvas, ir, zar, tartos, link, atnevez, atnevez2, torol, nyit };
 
 struct HivasNeve {
   const char* nev;
@@ -28,7 +30,7 @@ struct HivasNeve {
 constexpr HivasNeve kHivasok[] = {
     {"read", Hivas::olvas},         {"write", Hivas::ir},     {"close", Hivas::zar},
     {"fsync", Hivas::tartos},       {"link", Hivas::link},    {"rename", Hivas::atnevez},
-    {"renameat2", Hivas::atnevez2}, {"unlink", Hivas::torol},
+    {"renameat2", Hivas::atnevez2}, {"unlink", Hivas::torol}, {"open", Hivas::nyit},
 };
 
 struct Szabaly {
@@ -72,6 +74,9 @@ int Hibakod(const char* nev) {
   if (std::strcmp(nev, "EXDEV") == 0) return EXDEV;
   if (std::strcmp(nev, "EINVAL") == 0) return EINVAL;
   if (std::strcmp(nev, "EEXIST") == 0) return EEXIST;
+  if (std::strcmp(nev, "EFBIG") == 0) return EFBIG;
+  if (std::strcmp(nev, "EROFS") == 0) return EROFS;
+  if (std::strcmp(nev, "EACCES") == 0) return EACCES;
   return -1;
 }
 
@@ -194,11 +199,35 @@ int fsync(int fd) {
     return valodi(__VA_ARGS__);                              \
   }
 
-int link(const char* a, const char* b)
-    NEVES_HIVAS(link, Hivas::link, a, b) int rename(const char* a, const char* b)
-        NEVES_HIVAS(rename, Hivas::atnevez, a, b) int renameat2(int d, const char* a, int e,
-                                                                const char* b, unsigned f)
-            NEVES_HIVAS(renameat2, Hivas::atnevez2, d, a, e, b, f) int unlink(const char* a)
-                NEVES_HIVAS(unlink, Hivas::torol, a)
+// clang-format off
+int link(const char* a, const char* b) NEVES_HIVAS(link, Hivas::link, a, b)
+int rename(const char* a, const char* b) NEVES_HIVAS(rename, Hivas::atnevez, a, b)
+int renameat2(int d, const char* a, int e, const char* b, unsigned f)
+    NEVES_HIVAS(renameat2, Hivas::atnevez2, d, a, e, b, f)
+int unlink(const char* a) NEVES_HIVAS(unlink, Hivas::torol, a)
+    // clang-format on
+
+    // open and open64 are one call counted once: the C library gives a program either name.
+    int open(const char* p, int jelzok, ...) {
+  mode_t mod = 0;
+  if ((jelzok & O_CREAT) != 0 || (jelzok & O_TMPFILE) == O_TMPFILE) {
+    va_list v;
+    va_start(v, jelzok);
+    mod = va_arg(v, mode_t);
+    va_end(v);
+  }
+  NEVES_HIVAS(open, Hivas::nyit, p, jelzok, mod)
+}
+
+int open64(const char* p, int jelzok, ...) {
+  mode_t mod = 0;
+  if ((jelzok & O_CREAT) != 0 || (jelzok & O_TMPFILE) == O_TMPFILE) {
+    va_list v;
+    va_start(v, jelzok);
+    mod = va_arg(v, mode_t);
+    va_end(v);
+  }
+  NEVES_HIVAS(open64, Hivas::nyit, p, jelzok, mod)
+}
 
 }  // extern "C"
