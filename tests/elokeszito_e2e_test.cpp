@@ -605,6 +605,35 @@ TEST(ElokeszitoFajlok, MessagesSayTheCause) {
                 "nem hozhato letre: x.csv/ki.txt (az utvonal egy resze nem mappa)\n");
 }
 
+// Each cause the system gives for a file not created, in the words of the message; a name too
+// long for the file system is one of them, made here without the failing-call library.
+TEST(ElokeszitoFajlok, EachCauseOfAFileNotCreated) {
+  TempKonyvtar d;
+  d.Ir("x.csv", "Anna;5\n");
+  const std::string elotte = Felismerve("UTF-8", "';'", "'.'", "nincs");
+  for (const auto& [hibakod, ok] : std::vector<std::pair<std::string, std::string>>{
+           {"EACCES", "nincs hozza jogosultsag"},
+           {"EPERM", "nincs hozza jogosultsag"},
+           {"EROFS", "csak olvashato fajlrendszer"},
+           {"ENOSPC", "megtelt a lemez"},
+           {"EFBIG", "a fajl nagyobb lenne, mint amekkora lehet"},
+           {"EIO", "be- vagy kimeneti hiba"},
+           {"EXDEV", "rendszerhiba " + std::to_string(EXDEV)}}) {
+    const Eredmeny r = Futtat({.konyvtar = d.Utvonal(),
+                               .kornyezet = Rendszerhibaval(("open:*:2:" + hibakod).c_str()),
+                               .argumentumok = {"x.csv"},
+                               .program = OSSZESITO_ELOKESZITO});
+    EXPECT_EQ(r.statusz, 1) << hibakod;
+    EXPECT_EQ(r.hiba, elotte + "nem hozhato letre: adat.txt (" + ok + ")\n") << hibakod;
+  }
+  const std::string hosszu(300, 'n');
+  const Eredmeny r = Futtat({.konyvtar = d.Utvonal(),
+                             .argumentumok = {"x.csv", hosszu},
+                             .program = OSSZESITO_ELOKESZITO});
+  EXPECT_EQ(r.hiba, elotte + "nem hozhato letre: " + hosszu + " (tul hosszu nev)\n");
+  EXPECT_EQ(Fajljai(d), std::vector<std::string>{"x.csv"});
+}
+
 // At every address-space limit at which it starts, the preparer ends with the file written, or
 // with "Nincs eleg memoria", status 1 and no file: never with an abort, and never with a proof
 // that failed for want of memory taken for a row read otherwise.
