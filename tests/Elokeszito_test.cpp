@@ -617,7 +617,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Rows of scores without names: no separator reads a competitor from them.
         FelismeresEset{"RowsOfScoresWithoutNames", ";5;6\n;7\n", kPv, kP, 0,
                        FelismeresHiba::elvalaszto},
-        FelismeresEset{"AQuoteLeftOpenSaysNothingOfTabs", "A\t1\n\"B\t2\nC\t3\n", kTab, kP, 0}),
+        FelismeresEset{"AQuoteLeftOpenSaysNothingOfTabs", "A\t1\n\"B\t2\nC\t3\n", kTab, kP, 0},
+        // Both marks in the scores of one separator, with another separator left that reads
+        // the rows otherwise: the question is the two readings, whose options name the mark.
+        FelismeresEset{"BothMarksAndTwoSeparatorsAreOneQuestion", "Anna\t5.5\nBela 6,5\n", kTab, kP,
+                       0, FelismeresHiba::ketertelmu}),
     [](const auto& i) { return std::string(i.param.nev); });
 
 // Where two settings read a row otherwise, the message says the first such row, how each reads

@@ -327,6 +327,11 @@ std::vector<RendszerEset> RendszerEsetek() {
        .hiba = "Irasi hiba\n",
        .statusz = 1},
       {.nev = "FileGetsTheLinesGathered", .hibak = "write:1:2:EIO", .kimenet = Hova::fajl},
+      // A device that is no terminal, as /dev/null, has nobody waiting on a line: gathered too.
+      {.nev = "DevNullGetsTheLinesGathered",
+       .hibak = "write:1:2:EIO",
+       .kimenet = Hova::devNull,
+       .ki = ""},
       {.nev = "WriteInterrupted", .hibak = "write:1:1:EINTR"},
       {.nev = "WriteInterruptedToAFile", .hibak = "write:1:1:EINTR", .kimenet = Hova::fajl},
       {.nev = "WriteOfALongNameInterrupted",
