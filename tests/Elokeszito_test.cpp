@@ -621,7 +621,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Both marks in the scores of one separator, with another separator left that reads
         // the rows otherwise: the question is the two readings, whose options name the mark.
         FelismeresEset{"BothMarksAndTwoSeparatorsAreOneQuestion", "Anna\t5.5\nBela 6,5\n", kTab, kP,
-                       0, FelismeresHiba::ketertelmu}),
+                       0, FelismeresHiba::ketertelmu},
+        // A row of a name alone is read by every separator: it shows none of them right. Where
+        // each refuses the rows with scores, the separator is asked for.
+        FelismeresEset{"ANameAloneReadsNoRow", "Nagy Anna;x;y\nBela\nCili 5 6\n", kPv, kP, 0,
+                       FelismeresHiba::elvalaszto}),
     [](const auto& i) { return std::string(i.param.nev); });
 
 // Where two settings read a row otherwise, the message says the first such row, how each reads
