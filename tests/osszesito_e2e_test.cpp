@@ -28,6 +28,7 @@ Eredmeny FuttatAdattal(const Eset& e) {
   if (e.mi == Adat::ritka) std::filesystem::resize_file(d.Utvonal() / "adat.txt", 1u << 30);
   if (e.mi == Adat::konyvtar) std::filesystem::create_directory(d.Utvonal() / "adat.txt");
   if (e.mi == Adat::nulla) std::filesystem::create_symlink("/dev/zero", d.Utvonal() / "adat.txt");
+  if (e.mi == Adat::ures) std::filesystem::create_symlink("/dev/null", d.Utvonal() / "adat.txt");
   if (e.mi == Adat::link || e.mi == Adat::procFd1) {
     d.Ir("kimenet", e.adat);
     std::filesystem::create_symlink(e.mi == Adat::link ? "kimenet" : "/proc/self/fd/1",

@@ -27,6 +27,7 @@ enum class Adat {
   nincs,     // there is no adat.txt
   konyvtar,  // adat.txt is a directory
   nulla,     // adat.txt is a link to /dev/zero: one endless line
+  ures,      // adat.txt is a link to /dev/null: a device, empty
   ritka,     // the case's data, then a hole of 1 GiB: one line of NUL bytes larger than memory
   zarolt,    // the case's data, held open by another process that shares it with nobody
   link,      // adat.txt is a link to the file "kimenet", which holds the case's data
@@ -230,6 +231,13 @@ inline std::vector<Eset> JelentesEsetek() {
            .statusz = 1,
            .mi = Adat::procFd1,
            .kimenet = Hova::hozzafuz,
+           .csak = Platform::posix},
+      // A device is no file the report could write into as it reads: /dev/null as the data
+      // file and as standard output is an empty report.
+      Eset{.nev = "DataFileALinkToTheDeviceWrittenTo",
+           .ki = "",
+           .mi = Adat::ures,
+           .kimenet = Hova::devNull,
            .csak = Platform::posix},
       // Control bytes of a name reach a file or a pipe as they are; only a terminal is spared
       // them (see the terminal's own test).
