@@ -13,6 +13,7 @@
 #include "Atalakitas.h"
 #include "Felismeres.h"
 #include "Kodolas.h"
+#include "Rekordok.h"
 #include "Sorbontas.h"
 #include "Szammezo.h"
 #include "Visszaolvasas.h"
@@ -305,6 +306,36 @@ struct BontasEset {
 };
 
 // Text after a field's closing quote is said of the row: it was typed, not exported.
+// A quoted field goes on over at most eight lines after its first: the row is those lines, by
+// the number of its first; one more, and the quote was left open in its line, whose lines after
+// are rows of their own.
+TEST(Rekordok, AQuotedFieldGoesOnOverAtMostEightLines) {
+  for (std::size_t n = 1; n <= Rekordok::kSorokMax + 1; ++n) {
+    std::string nyers = "\"A";
+    for (std::size_t i = 0; i < n; ++i) nyers += "\nx";
+    nyers += "\";5\nB;6\n";
+    const KodolasFelismeres k = FelismerKodolas(nyers, std::nullopt);
+    Rekordok r(nyers, k, Elvalaszto::pontosvesszo);
+    Sor s;
+    ASSERT_TRUE(r.Kovetkezo(s));
+    EXPECT_EQ(r.Sorszam(), 1u);
+    const bool egy = n <= Rekordok::kSorokMax;
+    EXPECT_EQ(s.lezaratlan, !egy) << n;
+    EXPECT_EQ(s.tobbSoros, egy) << n;
+    ASSERT_TRUE(r.Kovetkezo(s));
+    EXPECT_EQ(r.Sorszam(), egy ? n + 2 : 2) << n;
+    EXPECT_EQ(r.Szoveg(), egy ? "B;6" : "x") << n;
+  }
+  // Between runs of spaces a row is always one line: a typed file has no cells.
+  const std::string gepelt = "\"Kiss\nBela\" 6\n";
+  Rekordok r(gepelt, FelismerKodolas(gepelt, std::nullopt), Elvalaszto::szokoz);
+  Sor s;
+  ASSERT_TRUE(r.Kovetkezo(s));
+  EXPECT_TRUE(s.lezaratlan);
+  ASSERT_TRUE(r.Kovetkezo(s));
+  EXPECT_EQ(r.Sorszam(), 2u);
+}
+
 TEST(Sorbontas, TextAfterAClosingQuoteIsNoted) {
   Sor s;
   std::string tar;
@@ -696,6 +727,8 @@ TEST(Visszaolvasas, FindsTheFirstRowReadOtherwise) {
   EXPECT_EQ(Visszaolvasas().Ellenoriz(blokk, {{0, 4, 3}, {9, 4, 1}}), 0u);
   EXPECT_EQ(Visszaolvasas().Ellenoriz(blokk, {{0, 4, 2}, {9, 3, 1}}), 1u);
   EXPECT_EQ(Visszaolvasas().Ellenoriz(blokk, {{0, 4, 2}, {9, 4, 1}, {0, 0, 0}}), 2u);
+  // A row the block does not hold, though it is like the last one read.
+  EXPECT_EQ(Visszaolvasas().Ellenoriz(blokk, {{0, 4, 2}, {9, 4, 1}, {9, 4, 1}}), 2u);
   EXPECT_EQ(Visszaolvasas().Ellenoriz("Anna 5 x\n", {{0, 4, 2}}), 0u);
   // Blocks go on one after the other, as through one file.
   Visszaolvasas v;

@@ -277,6 +277,26 @@ inline std::vector<ElokeszitesEset> ElokeszitesEsetek() {
                       .hiba = Felismerve(utf8, "';'", "','", "1. sor") +
                               "kesz: 2 versenyzo kiirva ide: adat.txt\n",
                       .jelentes = "Anna" NB "Kis : 5\nB\xC3\xA9la" NB "Nagy : -5.5\n"},
+      // A quote left open in a file converted from Windows-1250: the lines read ahead to find
+      // its end, which they do not hold, leave the row as it was.
+      ElokeszitesEset{.nev = "AQuoteLeftOpenInAConvertedFile",
+                      .nyers = "Anna\xE1;\"5\nBela;6\nCili;7\n",
+                      .adat = "Bela 6\nCili 7\n",
+                      .hiba = Felismerve("Windows-1250", "';'", "'.'", "nincs") +
+                              "1. sor: az idezojel nincs lezarva a sor vegeig\n"
+                              "kesz: 2 versenyzo kiirva ide: adat.txt, 1 sor kihagyva\n",
+                      .statusz = 1,
+                      .jelentes = "Bela : 6\nCili : 7\n"},
+      // A row read ahead for the end of a quote is told by its own number.
+      ElokeszitesEset{.nev = "ARowReadAheadKeepsItsNumber",
+                      .nyers = "Anna;\"5\nBela;x\nCili;6\n",
+                      .adat = "Cili 6\n",
+                      .hiba = Felismerve(utf8, "';'", "'.'", "nincs") +
+                              "1. sor: az idezojel nincs lezarva a sor vegeig\n"
+                              "2. sor, 2. mezo (\"x\"): nem szam\n"
+                              "kesz: 1 versenyzo kiirva ide: adat.txt, 2 sor kihagyva\n",
+                      .statusz = 1,
+                      .jelentes = "Cili : 6\n"},
       ElokeszitesEset{.nev = "ScoreCellWithALineBreak",
                       .nyers = "N\xC3\xA9v;1\n\"Anna\";\"5\n5\"\nB\xC3\xA9la;6\n",
                       .adat = "B\xC3\xA9la 6\n",
