@@ -194,6 +194,18 @@ TEST_F(EloCso, ToAFileEachLineIsOutBeforeTheReportWaits) {
   EXPECT_EQ(r.statusz, 0);
 }
 
+// The lines gathered go out before each wait for the data: when they cannot, the report ends
+// then, with "Irasi hiba", and does not wait for data it could not report.
+TEST_F(EloCso, AFailedWriteBeforeAWaitEndsTheReportThen) {
+  f.kimenet = Hova::devFull;
+  Start();
+  Ir("Alfa 1\n");
+  EXPECT_EQ(KovetkezoSor(hiba), "Irasi hiba\n");
+  ::close(adat);
+  const Eredmeny r = Var(pid, -1, hiba);
+  EXPECT_EQ(r.statusz, 1);
+}
+
 // The memory the process holds (its resident set, from /proc) once it is at most `legfeljebb`
 // bytes, or what it holds after ten seconds of waiting for that.
 std::size_t RezidensLesz(pid_t pid, std::size_t legfeljebb) {
@@ -424,7 +436,8 @@ INSTANTIATE_TEST_SUITE_P(Hibak, RendszerHivas, testing::ValuesIn(RendszerEsetek(
 // On a terminal, the control bytes of a name are shown as '?': a data file cannot move the
 // cursor, erase the line before or send the terminal a command. C0 and C1 controls (the last,
 // U+009F, too; U+00A0 is text), and every byte that is not part of a valid UTF-8 sequence,
-// whether or not the rest of the name is UTF-8 (a raw 0x9B is CSI to an 8-bit terminal).
+// whether or not the rest of the name is UTF-8 (a raw 0x9B is CSI to an 8-bit terminal); in a
+// name of any length.
 TEST(Terminal, ControlBytesOfANameAreShownAsQuestionMarks) {
   TempKonyvtar d;
   d.Ir("adat.txt",
@@ -432,11 +445,15 @@ TEST(Terminal, ControlBytesOfANameAreShownAsQuestionMarks) {
        "2J\x07 1\n\x7F\x01 2\n"
        "\xC9va\x9B 3\nBeta\xC2\x9B"
        "A\xC2\x9B"
-       "2K\xFF 4\nC\xC2\x9F\xC2\xA0\xC3\x89\xE2\x82 5\n");
+       "2K\xFF 4\nC\xC2\x9F\xC2\xA0\xC3\x89\xE2\x82 5\n"
+       // a name longer than any line built whole, which goes out from where it is read
+       "\x1b[2J"s +
+           kHosszuNev + "\xC2\x9B 6\n");
   const Eredmeny r = TerminalonFuttat(d.Utvonal(), OSSZESITO);
   EXPECT_EQ(r.ki,
             "Alfa : 17.25\r\n?[1A?[2K?[1GAlfa : 99\r\nN?2J? : 1\r\n?? : 2\r\n?va? : 3\r\n"
-            "Beta?A?2K? : 4\r\nC?\xC2\xA0\xC3\x89?? : 5\r\n");
+            "Beta?A?2K? : 4\r\nC?\xC2\xA0\xC3\x89?? : 5\r\n?[2J" +
+                kHosszuNev + "? : 6\r\n");
   EXPECT_EQ(r.statusz, 0);
 }
 
