@@ -210,6 +210,38 @@ std::vector<ZipEset> ZipEsetek() {
     s.replace(eleje + adat.size() - 3, 3, 3, '\0');
     v.push_back({"StreamCutShort", s, ZipHiba::nincs, ZipHiba::hibasAdat});
   }
+  v.push_back(
+      {"EncryptedDirectory", ZipIr({{"a.xml", szoveg, 8, {}, {}, 1 << 13}}), ZipHiba::titkositott});
+  {  // the local header says stored where the directory says deflated
+    std::string s = f;
+    s[8] = 0;
+    v.push_back({"LocalMethodDiffers", s, ZipHiba::fejlec});
+  }
+  {  // the directory states more compressed bytes than stand before it
+    std::string s = f;
+    const std::size_t eleje = 30 + 5 + Deflate(szoveg).size();
+    s[eleje + 21] = static_cast<char>(s[eleje + 21] + 1);  // 256 bytes more
+    v.push_back({"CompressedSizeIntoTheDirectory", s, ZipHiba::csonka});
+  }
+  {  // every byte of the data, but the stream's last block never comes: flushed, not finished
+    z_stream z{};
+    deflateInit2(&z, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    std::string folyam(deflateBound(&z, static_cast<uLong>(szoveg.size())) + 64, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(szoveg.data()));
+    z.avail_in = static_cast<uInt>(szoveg.size());
+    z.next_out = reinterpret_cast<Bytef*>(folyam.data());
+    z.avail_out = static_cast<uInt>(folyam.size());
+    deflate(&z, Z_SYNC_FLUSH);
+    folyam.resize(z.total_out);
+    deflateEnd(&z);
+    const auto crc = static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(szoveg.data()), static_cast<uInt>(szoveg.size())));
+    // Written as stored, then said to be deflated in both headers.
+    std::string s = ZipIr({{"a.xml", folyam, 0, crc, 5000u}});
+    s[8] = 8;
+    s[30 + 5 + folyam.size() + 10] = 8;
+    v.push_back({"StreamWithoutItsLastBlock", s, ZipHiba::nincs, ZipHiba::hibasAdat});
+  }
   return v;
 }
 
@@ -260,6 +292,30 @@ TEST(MunkafuzetTarolo, AStreamInPiecesIsTheWholeEntry) {
   EXPECT_FALSE(megallt);
   EXPECT_EQ(g.s, adat);
   EXPECT_GT(g.darabok, 1);
+}
+
+// A receiver that wants no more stops the entry there, stored or deflated: it is told that it
+// stopped, and it is given nothing after.
+TEST(MunkafuzetTarolo, AReceiverThatStopsEndsTheEntryThere) {
+  std::string adat;
+  for (int i = 0; i < 50000; ++i) adat += "Versenyzo" + std::to_string(i) + " 5.5\n";
+  for (const std::uint16_t modszer : {std::uint16_t{0}, std::uint16_t{8}}) {
+    Zip z;
+    const std::string f = ZipIr({{"a.xml", adat, modszer}});
+    ASSERT_EQ(z.Megnyit(f), ZipHiba::nincs);
+    int darabok = 0;
+    bool megallt = false;
+    EXPECT_EQ(z.Kicsomagol(*z.Keres("a.xml"),
+                           {&darabok,
+                            [](void* c, std::string_view) {
+                              ++*static_cast<int*>(c);
+                              return false;
+                            }},
+                           megallt),
+              ZipHiba::nincs);
+    EXPECT_TRUE(megallt) << modszer;
+    EXPECT_EQ(darabok, 1) << modszer;
+  }
 }
 
 // --- Recognising the file ---------------------------------------------------------------------
