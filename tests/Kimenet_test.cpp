@@ -139,21 +139,24 @@ TEST(KimenetGyujtve, AFailedWriteLeavesRoomAndWritesNothingMore) {
 }
 
 // A line written whole (a long name and the rest of its line) among gathered lines: one that the
-// room cannot hold goes out on its own, after what was gathered, with the carriage return of the
-// platform's text; when its write fails, nothing more is gathered or written.
+// room cannot hold goes out on its own, after what was gathered, as a line is written when
+// nothing is gathered (the system's writer adds the platform's carriage return then); when its
+// write fails, nothing more is gathered or written.
 TEST(KimenetGyujtve, ALineLargerThanTheRoomGoesOutOnItsOwn) {
   const auto sor = [](std::string s) { return kSorvegCr ? s.insert(s.size() - 1, "\r") : s; };
   for (const std::size_t n : {Kimenet::kGyujto - 10, Kimenet::kGyujto - 1, Kimenet::kGyujto,
                               Kimenet::kGyujto + 1, 2 * Kimenet::kGyujto, 3 * Kimenet::kGyujto}) {
     const std::string nev(n - 5, 'n');
+    const bool sajat = n + (kSorvegCr ? 1 : 0) > Kimenet::kGyujto;
+    const std::string hosszu = sajat ? nev + " : 2\n" : sor(nev + " : 2\n");
     TesztCel c;
     auto k = std::make_unique<Kimenet>(c.Cel(), true);
     EXPECT_TRUE(k->Ir("Alfa", " : 1\n"));
     EXPECT_TRUE(k->Ir(nev, " : 2\n"));
     EXPECT_TRUE(k->Ir("Beta", " : 3\n"));
     EXPECT_TRUE(k->Zar());
-    EXPECT_EQ(c.kapott, sor("Alfa : 1\n") + sor(nev + " : 2\n") + sor("Beta : 3\n")) << n;
-    if (n + (kSorvegCr ? 1 : 0) > Kimenet::kGyujto) {
+    EXPECT_TRUE(c.kapott == sor("Alfa : 1\n") + hosszu + sor("Beta : 3\n")) << n;
+    if (sajat) {
       EXPECT_EQ(c.irasok, 3) << n;  // what was gathered, the line itself, the last line
     }
 
@@ -163,7 +166,7 @@ TEST(KimenetGyujtve, ALineLargerThanTheRoomGoesOutOnItsOwn) {
     EXPECT_FALSE(h.Ir(nev, " : 2\n") && h.Ir("Beta", " : 3\n") && h.Zar()) << n;
     EXPECT_FALSE(h.Ir("Cili", " : 4\n"));
     EXPECT_FALSE(h.Zar());
-    EXPECT_EQ(hibas.kapott, (sor("Alfa : 1\n") + sor(nev + " : 2\n")).substr(0, 100)) << n;
+    EXPECT_EQ(hibas.kapott, (sor("Alfa : 1\n") + hosszu).substr(0, 100)) << n;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -294,6 +295,23 @@ TEST(MunkafuzetTarolo, AStreamInPiecesIsTheWholeEntry) {
   EXPECT_GT(g.darabok, 1);
 }
 
+// Each container a workbook cannot be read from is refused in the words of its cause.
+TEST(MunkafuzetTarolo, EachRefusalSaysItsCause) {
+  const std::map<ZipHiba, std::string> okok = {
+      {ZipHiba::csonka, "csonka vagy serult zip fajl"},
+      {ZipHiba::zip64, "zip64 formatum, amelyet nem olvas"},
+      {ZipHiba::tobbLemezes, "tobb reszre osztott zip fajl"},
+      {ZipHiba::titkositott, "titkositott (jelszavas) zip fajl"},
+      {ZipHiba::modszer, "ismeretlen tomoritesi mod"},
+      {ZipHiba::ketszeres, "ket bejegyzes azonos nevvel"},
+      {ZipHiba::fejlec, "a bejegyzes fejlece ellentmond a tartalomjegyzeknek"},
+      {ZipHiba::tulNagy, "kicsomagolva tul nagy (zipbomba?)"}};
+  for (const ZipEset& e : ZipEsetek()) {
+    if (e.megnyitas == ZipHiba::nincs || e.megnyitas == ZipHiba::nemZip) continue;
+    EXPECT_EQ(Elokeszit(e.fajl).m.hiba, okok.at(e.megnyitas)) << e.nev;
+  }
+}
+
 // A receiver that wants no more stops the entry there, stored or deflated: it is told that it
 // stopped, and it is given nothing after.
 TEST(MunkafuzetTarolo, AReceiverThatStopsEndsTheEntryThere) {
@@ -495,6 +513,23 @@ TEST(MunkafuzetXml, AMillionSharedStringsAreReadAndAnIndexPastThemRefused) {
             "xl/worksheets/sheet1.xml, 1. sor: a megosztott szoveg sorszama ervenytelen: 1000000");
 }
 
+// A shared string is the text of its runs, without the phonetic reading Excel keeps beside it
+// (rPh); one that is empty or all spaces is an empty cell.
+TEST(MunkafuzetXml, ASharedStringIsItsTextAlone) {
+  Xlsx x;
+  x.megosztott = {
+      "<t>  </t>", "<r><t>Kis</t></r><r><t xml:space=\"preserve\"> Anna</t></r>",
+      "<t>Anna</t><rPh sb=\"0\" eb=\"4\"><t>\xE3\x82\xA2\xE3\x83\xB3\xE3\x83\x8A</t></rPh>"};
+  x.lapok = {{"Munka1",
+              "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>"
+              "<c r=\"C1\"><v>2</v></c></row><row r=\"2\"><c r=\"A2\" t=\"s\"><v>2</v></c>"
+              "<c r=\"B2\"><v>3</v></c></row>",
+              "", ""}};
+  const Eredmeny e = Elokeszit(x.Fajl());
+  EXPECT_EQ(e.m.hiba, "");
+  EXPECT_EQ(e.ki, "Kis" NB "Anna 2\nAnna 3\n");
+}
+
 // --- Cells -----------------------------------------------------------------------------------
 
 // One row of a sheet, as each format writes it, and what is prepared of it.
@@ -510,7 +545,7 @@ struct CellaEset {
 
 // The styles of the .xlsx cases: 1 a percentage, 2 a date, 3 a custom date, 4 a custom
 // percentage, 5 a grouped number with two decimals, 6 a number in quotes with a d in it, 7 a
-// number with escaped letters after it (km), 8 elapsed minutes.
+// number with escaped letters after it (km), 8 elapsed minutes, 9 the built-in whole number "0".
 const char* kSzamformak =
     "<numFmt numFmtId=\"164\" formatCode=\"yyyy/mm/dd\"/>"
     "<numFmt numFmtId=\"165\" formatCode=\"0.0&quot;%&quot;;[Red]0%\"/>"
@@ -521,7 +556,7 @@ const char* kSzamformak =
 const char* kCellaformak =
     "<xf numFmtId=\"0\"/><xf numFmtId=\"9\"/><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/>"
     "<xf numFmtId=\"165\"/><xf numFmtId=\"166\"/><xf numFmtId=\"167\"/><xf numFmtId=\"168\"/>"
-    "<xf numFmtId=\"169\"/>";
+    "<xf numFmtId=\"169\"/><xf numFmtId=\"1\"/>";
 
 std::vector<CellaEset> CellaEsetek() {
   const std::string anna = Inline("A1", "Kis Anna");
@@ -633,6 +668,21 @@ std::vector<CellaEset> CellaEsetek() {
       {"ExcelsEscapesAreTheirCharacters",
        Inline("A1", "Kis_x0020_Anna_x005F_x0041_") + Szam("B1", "1"), "",
        "Kis" NB "Anna_x0041_ 1\n", ""},
+      // An escape of a control other than a line break or a tab, or of half a surrogate pair,
+      // would be no text: it stays as written.
+      {"AnEscapeOfNoCharacterStaysAsWritten",
+       Inline("A1", "Kis_x0001_Anna_xD800_") + Szam("B1", "1"), "", "Kis_x0001_Anna_xD800_ 1\n",
+       ""},
+      // A whole number is shown as its digits in the General format up to eleven of them, and
+      // in the format "0" always; twelve in General show as 1.23457E+11.
+      {"ANumberNameOfElevenDigitsAsShown", Szam("A1", "12345678901") + Szam("B1", "5"), "",
+       "12345678901 5\n", ""},
+      {"ANumberNameOfTwelveDigitsInGeneralIsNotAsShown",
+       Szam("A1", "123456789012") + Szam("B1", "5"), "", "",
+       "1. sor, A1 cella (\"123456789012\"): a nev szam, amelynek a megjelenese nem all a fajlban "
+       "(irja be szovegkent)\n"},
+      {"ANumberNameInTheFormatZeroAsShown", Szam("A1", "2", "9") + Szam("B1", "5"), "", "2 5\n",
+       ""},
       {"ANumberNameAsShown", Szam("A1", "2") + Szam("B1", "5"), OSzam("2") + OSzam("5"), "2 5\n",
        ""},
       {"ANegativeNumberNameAsShown", Szam("A1", "-2") + Szam("B1", "5"), OSzam("-2") + OSzam("5"),
@@ -803,6 +853,7 @@ TEST(MunkafuzetCellak, BuiltInFormatsByTheirIds) {
   for (unsigned id = 27; id <= 36; ++id) datumok.push_back(id);
   for (unsigned id = 45; id <= 47; ++id) datumok.push_back(id);
   for (unsigned id = 50; id <= 58; ++id) datumok.push_back(id);
+  for (unsigned id = 71; id <= 81; ++id) datumok.push_back(id);
   for (const bool datum : {true, false}) {
     for (const unsigned id : datum ? datumok : szamok) {
       Xlsx x;
@@ -859,6 +910,25 @@ TEST(MunkafuzetLapok, ASheetLinkedOutsideTheWorkbookIsNotRead) {
   const Eredmeny e = Elokeszit(ZipIr(r), {}, false);
   EXPECT_EQ(e.m.hiba, "a(z) \"Munka1\" lap resze nem talalhato");
   EXPECT_EQ(e.ki, "");
+}
+
+// A relation's target is a path from the part's folder: "." stays there, ".." goes up one.
+TEST(MunkafuzetLapok, ATargetWithDotsNamesTheSheetItLeadsTo) {
+  Xlsx x;
+  x.lapok = {{"Munka1", "<row r=\"1\">" + Inline("A1", "A") + Szam("B1", "7") + "</row>", "", ""}};
+  std::vector<ZipResz> r = x.Reszek();
+  bool volt = false;
+  for (ZipResz& z : r) {
+    const std::string cel = "Target=\"worksheets/sheet1.xml\"";
+    if (const std::size_t i = z.adat.find(cel); i != std::string::npos) {
+      z.adat.replace(i, cel.size(), "Target=\"../xl/./worksheets/sheet1.xml\"");
+      volt = true;
+    }
+  }
+  ASSERT_TRUE(volt);
+  const Eredmeny e = Elokeszit(ZipIr(r), {}, false);
+  EXPECT_EQ(e.m.hiba, "");
+  EXPECT_EQ(e.ki, "A 7\n");
 }
 
 TEST(MunkafuzetCellak, StrictOpenXmlReadsAlike) {
