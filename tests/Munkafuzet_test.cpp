@@ -892,9 +892,8 @@ TEST(MunkafuzetCellak, OdsErrorsKeptAsZeroAreKnownByTheirText) {
   EXPECT_EQ(Elokeszit(OdsLap(OSor(OSzoveg("A") + OSzam("0", "#N/A"))), {}, false).ki, "A 0\n");
 }
 
-// A relationship to a target outside the package names no part of it, even where a part of that
-// name is there: the sheet it names is not read.
-TEST(MunkafuzetLapok, ASheetLinkedOutsideTheWorkbookIsNotRead) {
+// A one-sheet workbook (A 7) whose relation to its sheet says mire instead of its target.
+std::string LapKapcsolattal(const std::string& mire) {
   Xlsx x;
   x.lapok = {{"Munka1", "<row r=\"1\">" + Inline("A1", "A") + Szam("B1", "7") + "</row>", "", ""}};
   std::vector<ZipResz> r = x.Reszek();
@@ -902,31 +901,27 @@ TEST(MunkafuzetLapok, ASheetLinkedOutsideTheWorkbookIsNotRead) {
   for (ZipResz& z : r) {
     const std::string cel = "Target=\"worksheets/sheet1.xml\"";
     if (const std::size_t i = z.adat.find(cel); i != std::string::npos) {
-      z.adat.insert(i + cel.size(), " TargetMode=\"External\"");
+      z.adat.replace(i, cel.size(), mire);
       volt = true;
     }
   }
-  ASSERT_TRUE(volt);
-  const Eredmeny e = Elokeszit(ZipIr(r), {}, false);
+  EXPECT_TRUE(volt);
+  return ZipIr(r);
+}
+
+// A relationship to a target outside the package names no part of it, even where a part of that
+// name is there: the sheet it names is not read.
+TEST(MunkafuzetLapok, ASheetLinkedOutsideTheWorkbookIsNotRead) {
+  const Eredmeny e = Elokeszit(
+      LapKapcsolattal("Target=\"worksheets/sheet1.xml\" TargetMode=\"External\""), {}, false);
   EXPECT_EQ(e.m.hiba, "a(z) \"Munka1\" lap resze nem talalhato");
   EXPECT_EQ(e.ki, "");
 }
 
 // A relation's target is a path from the part's folder: "." stays there, ".." goes up one.
 TEST(MunkafuzetLapok, ATargetWithDotsNamesTheSheetItLeadsTo) {
-  Xlsx x;
-  x.lapok = {{"Munka1", "<row r=\"1\">" + Inline("A1", "A") + Szam("B1", "7") + "</row>", "", ""}};
-  std::vector<ZipResz> r = x.Reszek();
-  bool volt = false;
-  for (ZipResz& z : r) {
-    const std::string cel = "Target=\"worksheets/sheet1.xml\"";
-    if (const std::size_t i = z.adat.find(cel); i != std::string::npos) {
-      z.adat.replace(i, cel.size(), "Target=\"../xl/./worksheets/sheet1.xml\"");
-      volt = true;
-    }
-  }
-  ASSERT_TRUE(volt);
-  const Eredmeny e = Elokeszit(ZipIr(r), {}, false);
+  const Eredmeny e =
+      Elokeszit(LapKapcsolattal("Target=\"../xl/./worksheets/sheet1.xml\""), {}, false);
   EXPECT_EQ(e.m.hiba, "");
   EXPECT_EQ(e.ki, "A 7\n");
 }

@@ -199,16 +199,20 @@ int fsync(int fd) {
     return valodi(__VA_ARGS__);                              \
   }
 
-// clang-format off
-int link(const char* a, const char* b) NEVES_HIVAS(link, Hivas::link, a, b)
-int rename(const char* a, const char* b) NEVES_HIVAS(rename, Hivas::atnevez, a, b)
-int renameat2(int d, const char* a, int e, const char* b, unsigned f)
-    NEVES_HIVAS(renameat2, Hivas::atnevez2, d, a, e, b, f)
-int unlink(const char* a) NEVES_HIVAS(unlink, Hivas::torol, a)
-    // clang-format on
+int link(const char* a, const char* b) {
+  NEVES_HIVAS(link, Hivas::link, a, b)
+}
+int rename(const char* a, const char* b) {
+  NEVES_HIVAS(rename, Hivas::atnevez, a, b)
+}
+int renameat2(int d, const char* a, int e, const char* b, unsigned f) {
+  NEVES_HIVAS(renameat2, Hivas::atnevez2, d, a, e, b, f)
+}
+int unlink(const char* a) {
+  NEVES_HIVAS(unlink, Hivas::torol, a)
+}
 
-    // open and open64 are one call counted once: the C library gives a program either name.
-    int open(const char* p, int jelzok, ...) {
+int open(const char* p, int jelzok, ...) {
   mode_t mod = 0;
   if ((jelzok & O_CREAT) != 0 || (jelzok & O_TMPFILE) == O_TMPFILE) {
     va_list v;
@@ -219,15 +223,7 @@ int unlink(const char* a) NEVES_HIVAS(unlink, Hivas::torol, a)
   NEVES_HIVAS(open, Hivas::nyit, p, jelzok, mod)
 }
 
-int open64(const char* p, int jelzok, ...) {
-  mode_t mod = 0;
-  if ((jelzok & O_CREAT) != 0 || (jelzok & O_TMPFILE) == O_TMPFILE) {
-    va_list v;
-    va_start(v, jelzok);
-    mod = va_arg(v, mode_t);
-    va_end(v);
-  }
-  NEVES_HIVAS(open64, Hivas::nyit, p, jelzok, mod)
-}
+// The C library gives a program either name for the one call: both are counted as open.
+int open64(const char* p, int jelzok, ...) __attribute__((alias("open")));
 
 }  // extern "C"
