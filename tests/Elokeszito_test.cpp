@@ -326,6 +326,16 @@ TEST(Rekordok, AQuotedFieldGoesOnOverAtMostEightLines) {
     EXPECT_EQ(r.Sorszam(), egy ? n + 2 : 2) << n;
     EXPECT_EQ(r.Szoveg(), egy ? "B;6" : "x") << n;
   }
+  // A line that holds the separator before any quote is a row of its own: the quote was left
+  // open in the line before, though a later line would close it.
+  const std::string nyitva = "Anna;\"5\nBela;6\nCili\";7\n";
+  Rekordok n(nyitva, FelismerKodolas(nyitva, std::nullopt), Elvalaszto::pontosvesszo);
+  Sor t;
+  ASSERT_TRUE(n.Kovetkezo(t));
+  EXPECT_TRUE(t.lezaratlan);
+  ASSERT_TRUE(n.Kovetkezo(t));
+  EXPECT_EQ(n.Sorszam(), 2u);
+  EXPECT_EQ(n.Szoveg(), "Bela;6");
   // Between runs of spaces a row is always one line: a typed file has no cells.
   const std::string gepelt = "\"Kiss\nBela\" 6\n";
   Rekordok r(gepelt, FelismerKodolas(gepelt, std::nullopt), Elvalaszto::szokoz);

@@ -545,18 +545,21 @@ struct CellaEset {
 
 // The styles of the .xlsx cases: 1 a percentage, 2 a date, 3 a custom date, 4 a custom
 // percentage, 5 a grouped number with two decimals, 6 a number in quotes with a d in it, 7 a
-// number with escaped letters after it (km), 8 elapsed minutes, 9 the built-in whole number "0".
+// number with escaped letters after it (km), 8 elapsed minutes, 9 the built-in whole number "0",
+// 10 a number filling its cell with the letter d, 11 seconds in capitals.
 const char* kSzamformak =
     "<numFmt numFmtId=\"164\" formatCode=\"yyyy/mm/dd\"/>"
     "<numFmt numFmtId=\"165\" formatCode=\"0.0&quot;%&quot;;[Red]0%\"/>"
     "<numFmt numFmtId=\"166\" formatCode=\"#,##0.00\"/>"
     "<numFmt numFmtId=\"167\" formatCode=\"0.00&quot; pont (d)&quot;\"/>"
     "<numFmt numFmtId=\"168\" formatCode=\"0.0\\ \\k\\m\"/>"
-    "<numFmt numFmtId=\"169\" formatCode=\"[mm]\"/>";
+    "<numFmt numFmtId=\"169\" formatCode=\"[mm]\"/>"
+    "<numFmt numFmtId=\"170\" formatCode=\"0.0*d\"/>"
+    "<numFmt numFmtId=\"171\" formatCode=\"SS\"/>";
 const char* kCellaformak =
     "<xf numFmtId=\"0\"/><xf numFmtId=\"9\"/><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/>"
     "<xf numFmtId=\"165\"/><xf numFmtId=\"166\"/><xf numFmtId=\"167\"/><xf numFmtId=\"168\"/>"
-    "<xf numFmtId=\"169\"/><xf numFmtId=\"1\"/>";
+    "<xf numFmtId=\"169\"/><xf numFmtId=\"1\"/><xf numFmtId=\"170\"/><xf numFmtId=\"171\"/>";
 
 std::vector<CellaEset> CellaEsetek() {
   const std::string anna = Inline("A1", "Kis Anna");
@@ -608,6 +611,9 @@ std::vector<CellaEset> CellaEsetek() {
       {"ADInQuotesIsNoDate", anna + Szam("B1", "7", "6"), "", "Kis" NB "Anna 7\n", ""},
       {"AnEscapedMIsNoDate", anna + Szam("B1", "7.5", "7"), "", "Kis" NB "Anna 7.5\n", ""},
       {"AnElapsedTimeIsNoScore", anna + Szam("B1", "0.5", "8"), "", "",
+       "1. sor, B1 cella: datum vagy idopont, nem pontszam\n"},
+      {"AFillCharacterIsNoDate", anna + Szam("B1", "7.5", "10"), "", "Kis" NB "Anna 7.5\n", ""},
+      {"ATimeInCapitalsIsNoScore", anna + Szam("B1", "0.5", "11"), "", "",
        "1. sor, B1 cella: datum vagy idopont, nem pontszam\n"},
       {"ATimeIsNoScore",
        anna + "<c r=\"B1\" t=\"d\"><v>2026-12-21T10:00:00</v></c>",
