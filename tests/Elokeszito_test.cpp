@@ -305,47 +305,54 @@ struct BontasEset {
   bool lezaratlan = false;
 };
 
-// Text after a field's closing quote is said of the row: it was typed, not exported.
+// The first two rows of nyers under e: whether the first holds a quote left open, or is of
+// several lines, and the number and text of the second.
+struct KetSor {
+  bool lezaratlan, tobbSoros;
+  std::size_t masodikSzama;
+  std::string masodik;
+};
+
+KetSor ElsoKetSor(const std::string& nyers, Elvalaszto e) {
+  Rekordok r(nyers, FelismerKodolas(nyers, std::nullopt), e);
+  Sor s;
+  KetSor k{};
+  EXPECT_TRUE(r.Kovetkezo(s));
+  k.lezaratlan = s.lezaratlan;
+  k.tobbSoros = s.tobbSoros;
+  EXPECT_EQ(r.Sorszam(), 1u);
+  EXPECT_TRUE(r.Kovetkezo(s));
+  k.masodikSzama = r.Sorszam();
+  k.masodik = r.Szoveg();
+  return k;
+}
+
 // A quoted field goes on over at most eight lines after its first: the row is those lines, by
 // the number of its first; one more, and the quote was left open in its line, whose lines after
-// are rows of their own.
+// are rows of their own. A line that holds the separator before any quote is a row of its own
+// too, though a later line would close the quote; and between runs of spaces a row is always
+// one line: a typed file has no cells.
 TEST(Rekordok, AQuotedFieldGoesOnOverAtMostEightLines) {
   for (std::size_t n = 1; n <= Rekordok::kSorokMax + 1; ++n) {
     std::string nyers = "\"A";
     for (std::size_t i = 0; i < n; ++i) nyers += "\nx";
-    nyers += "\";5\nB;6\n";
-    const KodolasFelismeres k = FelismerKodolas(nyers, std::nullopt);
-    Rekordok r(nyers, k, Elvalaszto::pontosvesszo);
-    Sor s;
-    ASSERT_TRUE(r.Kovetkezo(s));
-    EXPECT_EQ(r.Sorszam(), 1u);
+    const KetSor k = ElsoKetSor(nyers + "\";5\nB;6\n", Elvalaszto::pontosvesszo);
     const bool egy = n <= Rekordok::kSorokMax;
-    EXPECT_EQ(s.lezaratlan, !egy) << n;
-    EXPECT_EQ(s.tobbSoros, egy) << n;
-    ASSERT_TRUE(r.Kovetkezo(s));
-    EXPECT_EQ(r.Sorszam(), egy ? n + 2 : 2) << n;
-    EXPECT_EQ(r.Szoveg(), egy ? "B;6" : "x") << n;
+    EXPECT_EQ(k.lezaratlan, !egy) << n;
+    EXPECT_EQ(k.tobbSoros, egy) << n;
+    EXPECT_EQ(k.masodikSzama, egy ? n + 2 : 2) << n;
+    EXPECT_EQ(k.masodik, egy ? "B;6" : "x") << n;
   }
-  // A line that holds the separator before any quote is a row of its own: the quote was left
-  // open in the line before, though a later line would close it.
-  const std::string nyitva = "Anna;\"5\nBela;6\nCili\";7\n";
-  Rekordok n(nyitva, FelismerKodolas(nyitva, std::nullopt), Elvalaszto::pontosvesszo);
-  Sor t;
-  ASSERT_TRUE(n.Kovetkezo(t));
-  EXPECT_TRUE(t.lezaratlan);
-  ASSERT_TRUE(n.Kovetkezo(t));
-  EXPECT_EQ(n.Sorszam(), 2u);
-  EXPECT_EQ(n.Szoveg(), "Bela;6");
-  // Between runs of spaces a row is always one line: a typed file has no cells.
-  const std::string gepelt = "\"Kiss\nBela\" 6\n";
-  Rekordok r(gepelt, FelismerKodolas(gepelt, std::nullopt), Elvalaszto::szokoz);
-  Sor s;
-  ASSERT_TRUE(r.Kovetkezo(s));
-  EXPECT_TRUE(s.lezaratlan);
-  ASSERT_TRUE(r.Kovetkezo(s));
-  EXPECT_EQ(r.Sorszam(), 2u);
+  const KetSor nyitva = ElsoKetSor("Anna;\"5\nBela;6\nCili\";7\n", Elvalaszto::pontosvesszo);
+  EXPECT_TRUE(nyitva.lezaratlan);
+  EXPECT_EQ(nyitva.masodikSzama, 2u);
+  EXPECT_EQ(nyitva.masodik, "Bela;6");
+  const KetSor gepelt = ElsoKetSor("\"Kiss\nBela\" 6\n", Elvalaszto::szokoz);
+  EXPECT_TRUE(gepelt.lezaratlan);
+  EXPECT_EQ(gepelt.masodikSzama, 2u);
 }
 
+// Text after a field's closing quote is said of the row: it was typed, not exported.
 TEST(Sorbontas, TextAfterAClosingQuoteIsNoted) {
   Sor s;
   std::string tar;
