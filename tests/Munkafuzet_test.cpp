@@ -225,20 +225,9 @@ std::vector<ZipEset> ZipEsetek() {
     v.push_back({"CompressedSizeIntoTheDirectory", s, ZipHiba::csonka});
   }
   {  // every byte of the data, but the stream's last block never comes: flushed, not finished
-    z_stream z{};
-    deflateInit2(&z, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    std::string folyam(deflateBound(&z, static_cast<uLong>(szoveg.size())) + 64, '\0');
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(szoveg.data()));
-    z.avail_in = static_cast<uInt>(szoveg.size());
-    z.next_out = reinterpret_cast<Bytef*>(folyam.data());
-    z.avail_out = static_cast<uInt>(folyam.size());
-    deflate(&z, Z_SYNC_FLUSH);
-    folyam.resize(z.total_out);
-    deflateEnd(&z);
-    const auto crc = static_cast<std::uint32_t>(
-        crc32(0, reinterpret_cast<const Bytef*>(szoveg.data()), static_cast<uInt>(szoveg.size())));
+    const std::string folyam = Deflate(szoveg, 6, Z_SYNC_FLUSH);
     // Written as stored, then said to be deflated in both headers.
-    std::string s = ZipIr({{"a.xml", folyam, 0, crc, 5000u}});
+    std::string s = ZipIr({{"a.xml", folyam, 0, Crc32(szoveg), 5000u}});
     s[8] = 8;
     s[30 + 5 + folyam.size() + 10] = 8;
     v.push_back({"StreamWithoutItsLastBlock", s, ZipHiba::nincs, ZipHiba::hibasAdat});

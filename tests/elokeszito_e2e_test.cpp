@@ -160,6 +160,15 @@ TEST(ElokeszitoParancssor, WriteErrorIsIrasiHiba) {
   EXPECT_EQ(r.statusz, 1);
 }
 
+// Waits, five seconds at most, until the file at p holds some bytes: the run writes into it.
+void VarAmigIr(const std::filesystem::path& p) {
+  for (int i = 0; i < 5000; ++i) {
+    std::error_code ec;
+    if (std::filesystem::file_size(p, ec) > 0 && !ec) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 // The files in d, by name.
 std::vector<std::string> Fajljai(const TempKonyvtar& d) {
   std::vector<std::string> n;
@@ -225,11 +234,7 @@ TEST(ElokeszitoFajlok, AKilledRunLeavesNoFileCutShort) {
         uzenet.append(b, static_cast<std::size_t>(n));
       // Then the rows go into the temporary file: the signal comes once some are there.
       const auto ideiglenes = d.Utvonal() / "adat.txt.felkesz0";
-      for (int i = 0; i < 5000; ++i) {
-        std::error_code ec;
-        if (std::filesystem::file_size(ideiglenes, ec) > 0 && !ec) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
+      VarAmigIr(ideiglenes);
       ASSERT_GT(std::filesystem::file_size(ideiglenes), 0u) << "killed before it wrote";
       ::kill(pid, jelzes);
       const Eredmeny r = Var(pid, ki, hiba);
@@ -276,11 +281,7 @@ TEST(ElokeszitoFajlok, AFileThatComesWhileItIsWrittenIsNotReplaced) {
                              .program = OSSZESITO_ELOKESZITO},
                             ki, hiba);
     const auto ideiglenes = d.Utvonal() / "adat.txt.felkesz0";
-    for (int i = 0; i < 5000; ++i) {
-      std::error_code ec;
-      if (std::filesystem::file_size(ideiglenes, ec) > 0 && !ec) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    VarAmigIr(ideiglenes);
     ::kill(pid, SIGSTOP);
     ASSERT_TRUE(std::filesystem::exists(ideiglenes)) << "stopped after it wrote";
     d.Ir("adat.txt", "Masik 1\n");

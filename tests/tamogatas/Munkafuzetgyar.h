@@ -34,27 +34,33 @@ inline void Le32Ir(std::string& s, std::uint32_t v) {
   Le16Ir(s, v >> 16);
 }
 
-// Raw deflate (no zlib header), as a zip holds it.
-inline std::string Deflate(const std::string& adat, int szint = 6) {
+// Raw deflate (no zlib header), as a zip holds it; ended by vege (Z_SYNC_FLUSH: every byte of
+// the data, without the stream's last block).
+inline std::string Deflate(const std::string& adat, int szint = 6, int vege = Z_FINISH) {
   z_stream z{};
   deflateInit2(&z, szint, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-  std::string ki(deflateBound(&z, static_cast<uLong>(adat.size())), '\0');
+  // A flush may add an empty block of five bytes past the bound.
+  std::string ki(deflateBound(&z, static_cast<uLong>(adat.size())) + 8, '\0');
   z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(adat.data()));
   z.avail_in = static_cast<uInt>(adat.size());
   z.next_out = reinterpret_cast<Bytef*>(ki.data());
   z.avail_out = static_cast<uInt>(ki.size());
-  deflate(&z, Z_FINISH);
+  deflate(&z, vege);
   ki.resize(z.total_out);
   deflateEnd(&z);
   return ki;
+}
+
+inline std::uint32_t Crc32(const std::string& adat) {
+  return static_cast<std::uint32_t>(
+      crc32(0, reinterpret_cast<const Bytef*>(adat.data()), static_cast<uInt>(adat.size())));
 }
 
 inline std::string ZipIr(const std::vector<ZipResz>& reszek) {
   std::string f, kozponti;
   for (const ZipResz& r : reszek) {
     const std::string adat = (r.modszer == 8 ? Deflate(r.adat) : r.adat) + r.farok;
-    const auto crc = r.crc.value_or(static_cast<std::uint32_t>(
-        crc32(0, reinterpret_cast<const Bytef*>(r.adat.data()), static_cast<uInt>(r.adat.size()))));
+    const auto crc = r.crc.value_or(Crc32(r.adat));
     const auto meret = r.meret.value_or(static_cast<std::uint32_t>(r.adat.size()));
     const auto hely = static_cast<std::uint32_t>(f.size());
     const auto mezok = [&](std::string& s) {
