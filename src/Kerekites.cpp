@@ -1,9 +1,11 @@
 #include "Kerekites.h"
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 
 #include "Egyszeres.h"
 #include "Otoshatvany.h"
@@ -15,10 +17,9 @@ namespace {
 constexpr int kSzoOt = 27;
 static_assert(kOt[kSzoOt] >> 64 == 0 && kOt[kSzoOt + 1] >> 64 != 0);
 
-// w * 10^q with w >= 1 and q above this is at least 10^39, beyond the largest float; up to it,
-// w * 5^q takes the 192 bits of one wide product (5^38 < 2^89 < 2^128).
-constexpr int kLegnagyobbTizes = 38;
-static_assert(1e38 < FLT_MAX && 1e39 > FLT_MAX && kOt[kLegnagyobbTizes] >> 89 == 0);
+// Up to the greatest power of ten a float reaches, w * 5^q takes the 192 bits of one wide
+// product (5^38 < 2^89 < 2^128).
+static_assert(kOt[kLegnagyobbTizes] >> 89 == 0);
 
 // The float nearest to v * 2^k (v nonzero), ties to even, with `tobb` telling whether anything
 // nonzero was left out below v. Infinite when too large; zero when too small.
@@ -44,55 +45,49 @@ bool FloatMuvelettel(std::uint64_t w, std::int64_t q, float& ertek) {
   return true;
 }
 
-// 2. The same in double: w and 10^|q| are exact doubles (5^22 < 2^53), so one operation gives d,
-// the double nearest to the value v. Rounding is monotonic and every float and every midpoint
-// between two floats is a double, so v and d lie on the same side of each midpoint, unless d is
-// one: then the float nearest to d is the float nearest to v. These values lie between 10^-22
-// and 2^53 * 10^22, among the normal floats, where a midpoint is a double whose 29 bits below
-// the float's last one are 1 followed by zeros: false there, the float in doubt.
-bool DoubleMuvelettel(std::uint64_t w, std::int64_t q, float& ertek) {
-  if (w > kDoubleEgesz || q < -kDoubleTizes || q > kDoubleTizes) return false;
-  const auto v = static_cast<double>(w);
-  const double d = q >= 0 ? v * kTizD[q] : v / kTizD[-q];
-  constexpr std::uint64_t kAlatta = (std::uint64_t{1} << 29) - 1;
-  if ((std::bit_cast<std::uint64_t>(d) & kAlatta) == (kAlatta + 1) / 2) return false;
-  ertek = static_cast<float>(d);
-  return true;
+// 2. One double product, its error bounded: d = double(w) * double(10^q), each factor and the
+// product rounded once to the nearest double, so d is within (1 + 2^-53)^3 - 1 of the value,
+// less than 3.01 units of d's last bit. Digits left out (csonka) widen that by less than 0.02
+// units while w has 19 digits, which it has unless leading zeros took some of them: then the
+// wide products decide. The float nearest to d is the one nearest to the value unless a float's
+// midpoint lies within that reach of d: in doubt when d's bits below the float's last one are
+// within kReach of the midpoint's. The midpoints of a binade are 2^27 units or more from its
+// ends, so the nearest one is always in d's own. d is a normal double (10^-64 <= d < 10^57),
+// and its bits below the float's last bit are 29 for a normal float, more for a subnormal one.
+constexpr std::uint64_t kReach = 4;
+constexpr int kDoubleTortBitek = std::numeric_limits<double>::digits - 1;
+constexpr int kDoubleEltolas = std::numeric_limits<double>::max_exponent - 1;
+
+// Whether the bits b of d, below the float's last bit (alatta of them), are within kReach of a
+// midpoint's.
+bool Ketes(std::uint64_t b, int alatta) {
+  const std::uint64_t maradek = b & ((std::uint64_t{1} << alatta) - 1);
+  return maradek - ((std::uint64_t{1} << (alatta - 1)) - kReach) <= 2 * kReach;
 }
 
-// What EgySzorzattal gives when it cannot tell: the bits of a NaN, never a score's value.
-constexpr std::uint32_t kKetes = 0xFFFFFFFF;
+// The same for a subnormal float, where the float's last bit is fixed at 2^-149.
+[[gnu::noinline]] bool KetesAlul(std::uint64_t b) {
+  const int kitevo = static_cast<int>(b >> kDoubleTortBitek) - kDoubleEltolas;
+  const int alatta = kLegkisebbKitevo - (kitevo - kDoubleTortBitek);
+  return alatta > kDoubleTortBitek || Ketes(b, alatta);  // below 2^-149: past what the bits hold
+}
 
-// 3. The bits of the float nearest to w * 10^-p (p from 1 to 64) from one 64-bit product, or kKetes
-// when that leaves them in doubt (the product method after Eisel and Lemire): w moved to the top
-// of its word times the reciprocal's top 64 bits. With X = w * 2^(127 + z) / 5^p, the value over
-// 2^kitevo, V = X * 2^(lz - 128) lies in (f - 2^-64, f + 2), f the product's top half: the low half
-// and the reciprocal's lower bits are each worth less than one unit of f. So unless f's bits
-// between bit 1 and the round bit are all zeros or all ones, V has f's bits down to the round bit
-// and a nonzero rest below it. Exact binary values (5^p divides w) always land in doubt, as do a
-// few in 2^37 of the others. With csonka, digits after w's were left out, and every value of
-// [w, w + 1) * 10^-p must round alike: the product for w + 1 is f's plus (R << lz) >> 64, less
-// than 2^lz, so the one product tells when no rounding boundary lies within 2^lz above f + 2
-// either.
-template <bool csonka>
-std::uint32_t EgySzorzattal(std::uint64_t w, int p) {
-  const Reciprok& r = kReciprok[p];
-  const int lz = std::countl_zero(w);
-  const auto f =
-      static_cast<std::uint64_t>(u128{w << lz} * static_cast<std::uint64_t>(r.r >> 64) >> 64);
-  const int k = r.kitevo + 128 - lz;
-  int el = 63 - std::countl_zero(f) - kTortBitek;  // f >= 2^62: 39 or 40 for a normal float
-  if (el < kLegkisebbKitevo - k) el = kLegkisebbKitevo - k;
-  if (el >= 64) return kKetes;  // far below the least subnormal
-  const std::uint64_t tele = (std::uint64_t{1} << (el - 2)) - 1;
-  const std::uint64_t koztes = (f >> 1) & tele;
-  if (koztes == 0 || koztes == tele) return kKetes;
-  // The bits below the round bit, and the reach of [w, w + 1) above them.
-  if constexpr (csonka)
-    if ((f & (2 * tele + 1)) + 2 + (std::uint64_t{1} << lz) >= 2 * tele + 2) return kKetes;
-  const auto m =
-      static_cast<std::uint32_t>(f >> el) + static_cast<std::uint32_t>((f >> (el - 1)) & 1);
-  return Epit(m, k + el);
+bool DoubleSzorzattal(std::uint64_t w, std::int64_t q, bool csonka, float& ertek) {
+  if (q < -kReciprokMax || q > kLegnagyobbTizes || (csonka && w < kTiz[kMaxJegy - 1])) return false;
+  const double d = static_cast<double>(w) * kTizKozel[static_cast<int>(q) + kReciprokMax];
+  const auto b = std::bit_cast<std::uint64_t>(d);
+  // A normal float has 29 bits of d below its last bit. At 2^127 and above, the largest float's
+  // midpoint with infinity is too near for the bits to tell by that rule: the wide products
+  // decide.
+  constexpr std::uint64_t kNormalAlja = kDoubleEltolas + 1 - kEltolas;  // 2^-126's biased exponent
+  const std::uint64_t tarolt = b >> kDoubleTortBitek;
+  if (tarolt - kNormalAlja < 2 * kEltolas - 1) {
+    if (Ketes(b, kDoubleTortBitek - kTortBitek)) return false;
+  } else if (tarolt >= kNormalAlja || KetesAlul(b)) {
+    return false;
+  }
+  ertek = static_cast<float>(d);
+  return true;
 }
 
 // 4. The bits of the float nearest to w * 10^q, w from 1 to 10^19, or false when the wide products
@@ -172,20 +167,10 @@ bool SzabvanyErtek(const char* p, const char* vege, std::int64_t q, float& z) {
 
 bool KerekitMuvelettel(const Tizedes& t, float& ertek) {
   float z = 0.0f;  // zero digits are zero, whatever the power
-  // Past 10^22 neither way applies: one test for both.
-  if (t.w != 0 && (t.csonka || t.q < -kDoubleTizes || t.q > kDoubleTizes ||
-                   !(FloatMuvelettel(t.w, t.q, z) || DoubleMuvelettel(t.w, t.q, z))))
+  if (t.w != 0 &&
+      !((!t.csonka && FloatMuvelettel(t.w, t.q, z)) || DoubleSzorzattal(t.w, t.q, t.csonka, z)))
     return false;
   ertek = Elojellel(z, t.negativ);
-  return true;
-}
-
-bool KerekitSzorzattal(const Tizedes& t, float& ertek) {
-  if (t.w == 0 || t.q >= 0 || t.q < -kReciprokMax) return false;
-  const int p = static_cast<int>(-t.q);
-  const std::uint32_t u = t.csonka ? EgySzorzattal<true>(t.w, p) : EgySzorzattal<false>(t.w, p);
-  if (u == kKetes) return false;
-  ertek = Elojellel(std::bit_cast<float>(u), t.negativ);  // finite: below 10^19 * 10^-1
   return true;
 }
 

@@ -2,14 +2,14 @@
 // score into a Tizedes; this file holds the ladder of ways to round it, cheapest first, each
 // exact where it answers and saying so where it cannot:
 //   1. one float operation     w <= 2^24, |q| <= 10    (w and 10^|q| exact floats)
-//   2. one double operation    w <= 2^53, |q| <= 22    (exact doubles; in doubt at a midpoint)
-//   3. one 64-bit product      q from -64 to -1        (in doubt near a rounding boundary)
-//   4. the wide products       any q                   (192 bits, or an exact division)
-//   5. std::from_chars         the text again, where even those are in doubt
+//   2. one double product      q from -64 to 38        (its error bounded; in doubt near a
+//                                                       rounding boundary)
+//   3. the wide products       any q                   (192 bits, or an exact division)
+//   4. std::from_chars         the text again, where even those are in doubt
 // Where digits were left out (csonka), a way answers only when w and w + 1 round alike. The first
-// two are KerekitMuvelettel, the third KerekitSzorzattal, the last two KerekitSzelesen: the
-// reader returns from the first where it answers, and goes on to the next ones by a jump, so
-// that the registers they take are saved only for the scores that need them.
+// two are KerekitMuvelettel, the last two KerekitSzelesen: the reader returns from the first
+// where it answers, and goes on to the next ones by a jump, so that the registers they take are
+// saved only for the scores that need them.
 #pragma once
 
 #include <cstdint>
@@ -37,15 +37,12 @@ struct Kerekitett {
 // they leave it in doubt or do not apply. Cheap enough to inline where the scanner returns.
 bool KerekitMuvelettel(const Tizedes& t, float& ertek);
 
-// The third way, the same for when those are false.
-bool KerekitSzorzattal(const Tizedes& t, float& ertek);
-
-// The ways past those, for when the third is false too.
+// The ways past those, for when they are false.
 Kerekitett KerekitSzelesen(const Tizedes& t);
 
 // The whole ladder, as the reader runs it.
 inline Kerekitett Kerekit(const Tizedes& t) {
   float ertek;
-  if (KerekitMuvelettel(t, ertek) || KerekitSzorzattal(t, ertek)) return {ertek, true};
+  if (KerekitMuvelettel(t, ertek)) return {ertek, true};
   return KerekitSzelesen(t);
 }

@@ -118,25 +118,15 @@ Jegygyujto Ertekesek(const char* a, const char* b, const char* c, const char* d)
   return g;
 }
 
-// The score [p, q) once neither of the two operations rounds it: the ways past them, each reached
-// by a jump (a tail call), so that the registers they take are saved only where they are needed.
+// The score [p, q) once neither the float operation nor the double product rounds it: the ways past
+// them, each reached by a jump (a tail call), so that the registers they take are saved only where
+// they are needed.
 [[gnu::noinline]] Pontszam Szelesen(const char* const p, const char* const q, const std::uint64_t w,
                                     const bool csonka, const std::int64_t tizes) {
   const Kerekitett k = KerekitSzelesen(
       {.w = w, .q = tizes, .csonka = csonka, .negativ = *p == '-', .eleje = p, .vege = q});
   if (!k.veges) return {};
   return {q, k.ertek};
-}
-
-[[gnu::noinline]] Pontszam Szorzattal(const char* const p, const char* const q,
-                                      const std::uint64_t w, const bool csonka,
-                                      const std::int64_t tizes) {
-  float ertek;
-  if (KerekitSzorzattal(
-          {.w = w, .q = tizes, .csonka = csonka, .negativ = *p == '-', .eleje = p, .vege = q},
-          ertek))
-    return {q, ertek};
-  return Szelesen(p, q, w, csonka, tizes);
 }
 
 // The score at p whose digits end at q, where an exponent may follow: w holds its first digits
@@ -168,7 +158,7 @@ Jegygyujto Ertekesek(const char* a, const char* b, const char* c, const char* d)
       .w = w, .q = tizes, .csonka = csonka, .negativ = *p == '-', .eleje = p, .vege = q};
   float ertek;
   if (KerekitMuvelettel(t, ertek)) return {q, ertek};
-  return Szorzattal(p, q, w, csonka, tizes);
+  return Szelesen(p, q, w, csonka, tizes);
 }
 
 // Any score whose digits go on at q, where the words read so far filled up: eddig holds the

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Felezo.h"
+#include "Tizhatvany.h"
 
 namespace {
 
@@ -69,6 +70,14 @@ TEST(Kerekites, EveryWayAtItsBoundsAsStrtofReadsTheValue) {
     }
   }
   EXPECT_EQ(db, 4 * 25 * 400);
+}
+
+// The powers of ten the double product takes are the doubles strtod reads for them.
+TEST(Kerekites, ThePowersOfTenAreTheNearestDoubles) {
+  for (int q = -kReciprokMax; q <= kLegnagyobbTizes; ++q) {
+    const std::string s = "1e" + std::to_string(q);
+    EXPECT_EQ(kTizKozel[q + kReciprokMax], std::strtod(s.c_str(), nullptr)) << s;
+  }
 }
 
 // Zero digits are zero at any power, with the sign they were written with.

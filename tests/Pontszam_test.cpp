@@ -427,10 +427,11 @@ TEST(PontszamElojel, AMinusReadsAsTheNegativeBitForBit) {
 
 // Each way of converting at its exact bound and one past it, at values within a unit of a
 // float's midpoint, where a way used past its bound rounds twice: w up to 2^24 with |q| up to 10
-// (one float operation), w up to 2^53 with |q| up to 22 (one double operation; q past 22 with a
-// w small enough that the value stays finite), and 19 digits (the 64-bit product, with digits
-// left out beyond them). For each, w * 10^q is made to lie
-// within one unit of w of the midpoint above a random float, and w - 1, w and w + 1 are read.
+// (one float operation), and the double product past it: w at 2^53, where its factor stops being
+// exact, q past 22, where 10^q does, 19 digits over every power it takes (a unit of w is then
+// well within the product's error, so each of these is in doubt), the largest float, and the
+// subnormals. For each, w * 10^q is made to lie within one unit of w of the midpoint above a
+// random float, and w - 1, w and w + 1 are read.
 TEST(PontszamHatarok, EachWayAtItsBoundNearAMidpoint) {
   std::mt19937_64 g(20261220);
   struct Hatar {
@@ -459,11 +460,21 @@ TEST(PontszamHatarok, EachWayAtItsBoundNearAMidpoint) {
        .felso = 3000000000000000.0L,
        .qAlso = 20,
        .qFelso = 24},
-      {.nev = "64-bit product, 19 digits",
+      {.nev = "double product, 19 digits",
        .also = 9999999999999999990.0L,
        .felso = 10000000000000000000.0L,
-       .qAlso = -40,
+       .qAlso = -66,
        .qFelso = 20},
+      {.nev = "double product, 19 digits at the largest float",
+       .also = 3300000000000000000.0L,
+       .felso = 3410000000000000000.0L,
+       .qAlso = 19,
+       .qFelso = 20},
+      {.nev = "double product, 9 digits among the subnormals",
+       .also = 100000000.0L,
+       .felso = 999999999.0L,
+       .qAlso = -54,
+       .qFelso = -37},
   };
   int db = 0;
   for (const Hatar& h : hatarok) {
