@@ -236,13 +236,28 @@ template <class Kulonben>
   const std::uint64_t nem = NemJegy(x);
   if (nem != 0) {
     const int pont = std::countr_zero(nem) >> 3;
-    const bool vanPont = PontAz(x, pont);
-    const int hossz = vanPont ? std::countr_zero(nem & (nem - 1)) >> 3 : pont;  // x's bytes taken
+    const std::uint64_t tobbi = nem & (nem - 1);  // the flags after the first
+    int vanPont;                                  // 1 with a point, else 0
+    int hossz;                                    // x's bytes taken
+    unsigned zaro;                                // the byte after them
+    if (tobbi == 0) {
+      // One byte of x is no digit: the point after which a longer fraction goes on, as in
+      // 9.47865391, or the end of a number without one. The byte after a point is the next one,
+      // a read the caller allows, as the number ends at q + 8 or later; it may be a digit.
+      vanPont = PontAz(x, pont);
+      hossz = vanPont ? 8 : pont;
+      zaro = vanPont ? static_cast<unsigned char>(q[8] ^ '0')
+                     : static_cast<unsigned>(x >> (8 * pont)) & 0xFF;
+    } else {
+      // The number ends within x. Whether it has a point is taken as a value the compiler cannot
+      // see through to make a jump of it: where scores are typed with and without one (7, 7.5),
+      // a guess would often be wrong.
+      vanPont = PontAz(x, pont);
+      asm("" : "+r"(vanPont));
+      hossz = pont + (((std::countr_zero(tobbi) >> 3) - pont) & -vanPont);
+      zaro = static_cast<unsigned>(x >> (8 * hossz)) & 0xFF;
+    }
     const int n = hossz - vanPont;
-    // The byte after the number: still in x, or the next one when the number fills x (a read
-    // the caller allows, as the number ends at q + 8 or later). Then it may be a digit.
-    const unsigned zaro = hossz < 8 ? static_cast<unsigned>(x >> (8 * hossz)) & 0xFF
-                                    : static_cast<unsigned char>(q[8] ^ '0');
     if ((n > 0) & (n < 8)) {
       // Without a point, PontNelkul changes nothing before the first byte that is no digit.
       const std::uint64_t w = ElsoJegyek(PontNelkul(x, nem), n);
