@@ -4,8 +4,12 @@
 #include <cstring>
 
 #include "Rendszer.h"
+#include "Sorvege.h"
 
 namespace {
+
+static_assert(Bemenet::kTartalek >= kSorVegeTartalek,
+              "the line feed is searched for past the data");
 
 // Large enough that a read costs little per line, small enough for a few MiB of memory at most.
 constexpr std::size_t kBlokk = 256 * 1024;
@@ -44,9 +48,9 @@ bool Bemenet::Sor(std::string_view& sor) {
   for (;;) {
     const char* kezd = puffer.get() + eleje;
     const std::size_t van = teli - eleje;
-    const void* lf = van > keresett ? std::memchr(kezd + keresett, '\n', van - keresett) : nullptr;
+    const char* const lf = van > keresett ? SorVege(kezd + keresett, kezd + van) : nullptr;
     if (lf != nullptr) {
-      const std::size_t hossz = static_cast<std::size_t>(static_cast<const char*>(lf) - kezd);
+      const auto hossz = static_cast<std::size_t>(lf - kezd);
       sor = std::string_view(kezd, hossz);
       eleje += hossz + 1;
       keresett = 0;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "MemoriaForras.h"
 #include "Nevek.h"
 #include "Referencia.h"
+#include "Sorvege.h"
 #include "Tokengyar.h"
 #include "Vedolap.h"
 
@@ -353,6 +355,44 @@ TEST(SorTartalek, NoReadPastTheBytesPromised) {
     SorRekordja(std::string_view(p, sor.size()), dx);
     ASSERT_LE(dx.nev.size(), sor.size());
   }
+}
+
+// The search for a line's end, the library's and the one sixteen bytes at a time, each as
+// std::find finds it: runs of every length up to 70 bytes with a line feed at every place, or
+// none, or only in the bytes past the run (which must not be taken), each run ending
+// kSorVegeTartalek bytes before a page that cannot be read.
+TEST(SorVege, TheFirstLineFeedOfTheRunAsFindFindsIt) {
+  Vedolap v;
+  std::mt19937 g(5);
+  struct Kereso {
+    const char* nev;
+    const char* (*keres)(const char*, const char*);
+  };
+  const Kereso keresok[] = {
+    {"library", SorVegeKonyvtarral},
+#if defined(__SSE2__)
+    {"sse2", SorVegeSse2},
+#endif
+    {"the reader's", SorVege},
+  };
+  int db = 0;
+  for (std::size_t hossz = 0; hossz <= 70; ++hossz) {
+    for (std::size_t hol = 0; hol <= hossz + kSorVegeTartalek; ++hol) {
+      std::string s(hossz + kSorVegeTartalek, 'x');
+      for (char& c : s) c = static_cast<char>(g() % 2 == 0 ? 'x' : ' ');
+      if (hol < s.size()) s[hol] = '\n';
+      if (g() % 2 == 0 && hol + 1 < s.size()) s[hol + 1 + g() % (s.size() - hol - 1)] = '\n';
+      const char* const k = v.Elhelyez(s);
+      const char* const vege = k + hossz;
+      const char* const talalt = std::find(k, vege, '\n');
+      const char* const vart = talalt == vege ? nullptr : talalt;
+      for (const Kereso& r : keresok) {
+        ASSERT_EQ(r.keres(k, vege), vart) << r.nev << ": " << hossz << " bytes, \\n at " << hol;
+        ++db;
+      }
+    }
+  }
+  EXPECT_GT(db, 6000);
 }
 
 // The line reader's promise: the byte after every line it hands out is a line feed, and the

@@ -1,0 +1,44 @@
+// Sorvege: where a line of the data file ends, the first line feed in a run of bytes.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// Bytes past the run that SorVege may read.
+inline constexpr std::size_t kSorVegeTartalek = 15;
+
+// The first line feed in [k, v), or nullptr when there is none: the library's search.
+inline const char* SorVegeKonyvtarral(const char* k, const char* v) {
+  return static_cast<const char*>(std::memchr(k, '\n', static_cast<std::size_t>(v - k)));
+}
+
+#if defined(__SSE2__)
+// The same, sixteen bytes at a time inline (SSE2 is part of every x86-64): lines are short, and
+// the library's search costs a call for each. The last block reads up to kSorVegeTartalek bytes
+// past v; a line feed there is not taken.
+inline const char* SorVegeSse2(const char* k, const char* v) {
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; k < v; k += 16) {
+    const __m128i blokk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(k));
+    const auto talalat = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(blokk, lf)));
+    if (talalat != 0) {
+      const char* const t = k + std::countr_zero(talalat);
+      return t < v ? t : nullptr;
+    }
+  }
+  return nullptr;
+}
+#endif
+
+inline const char* SorVege(const char* k, const char* v) {
+#if defined(__SSE2__)
+  return SorVegeSse2(k, v);
+#else
+  return SorVegeKonyvtarral(k, v);
+#endif
+}
