@@ -108,7 +108,7 @@ constexpr char kKetJegy[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// n / 10, n / 10000 and r / 100 by multiplication, so that the digits are built without a
+// n / 10, n / 10000 and n / 100 by multiplication, so that the digits are built without a
 // division: the compiler turns a constant division into a division instruction on paths it
 // deems rare. (Osztas divides once, by 5^p, only when 5^p divides the significand exactly.)
 // Per10 is exact for every n: its multiplier exceeds 2^35 / 10 by 0.2, which adds less than
@@ -119,20 +119,21 @@ constexpr std::uint32_t Per10(std::uint32_t n) {
 constexpr std::uint32_t Per10000(std::uint32_t n) {  // exact for n below 10^6
   return static_cast<std::uint32_t>((std::uint64_t{n} * 429497) >> 32);
 }
-constexpr std::uint32_t Per100(std::uint32_t r) {  // exact for r below 10^4
-  return (r * 5243) >> 19;
+constexpr std::uint32_t Per100(std::uint32_t n) {  // exact for n below 10^6
+  return static_cast<std::uint32_t>((std::uint64_t{n} * 42949673) >> 32);
 }
 
 // Both multipliers are a little above the exact reciprocal, so the quotient can only come out
 // too high, and only at the top of a block of equal quotients, where the fraction and the excess
-// are largest: the ends of the blocks are checked, and all of Per100's domain.
-static_assert(std::uint64_t{429497} * 10000 > std::uint64_t{1} << 32 && 5243 * 100 > 1 << 19);
+// are largest: the ends of the blocks are checked.
+static_assert(std::uint64_t{429497} * 10000 > std::uint64_t{1} << 32 &&
+              std::uint64_t{42949673} * 100 > std::uint64_t{1} << 32);
 static_assert([] {
   for (std::uint32_t n = 9999; n < 1000000; n += 10000) {
     if (Per10000(n) != n / 10000) return false;
   }
-  for (std::uint32_t r = 0; r < 10000; ++r) {
-    if (Per100(r) != r / 100) return false;
+  for (std::uint32_t n = 99; n < 1000000; n += 100) {
+    if (Per100(n) != n / 100) return false;
   }
   return true;
 }());
@@ -147,7 +148,10 @@ struct HatJegy {
 };
 
 HatJegy Jegyei(std::uint32_t n) {
-  const std::uint32_t a = Per10000(n), r = n - a * 10000, b = Per100(r), c = r - b * 100;
+  // The first two digits and the first four from n itself, side by side, so that the last two
+  // pairs do not wait on the first.
+  const std::uint32_t a = Per10000(n), negy = Per100(n);
+  const std::uint32_t b = negy - a * 100, c = n - negy * 100;
   auto par = [](std::uint32_t k) {
     std::uint16_t v;
     std::memcpy(&v, kKetJegy + 2 * k, 2);
