@@ -198,6 +198,20 @@ Jegygyujto Ertekesek(const char* a, const char* b, const char* c, const char* d)
   return Befejez(p, q, g.w, g.csonka, g.kimaradt - (tortVege - tortEleje));
 }
 
+// The score at p whose fraction goes on past the sixteen bytes from q (seven digits, the point at
+// q + pont, eight digits), which gave w, nonzero: x3, the eight bytes after them, holds n3 > 4
+// more digits, of which w takes four, and past them the digits are only counted, as in
+// 40-digit values. Out of line, so that the shorter fractions save no registers for it.
+[[gnu::noinline]] Pontszam TortHosszan(const char* const p, const char* const q,
+                                       const std::uint64_t w, const int pont,
+                                       const std::uint64_t x3, const int n3) {
+  Jegygyujto g{w, kMaxJegy - 15};
+  g.Vesz(x3, n3);
+  const char* vege = q + 16 + n3;
+  if (n3 == 8) vege = CsakSzamol(vege, g);
+  return Befejez(p, vege, g.w, g.csonka, g.kimaradt - (vege - (q + pont + 1)));
+}
+
 // The score at p whose eight bytes from q hold seven digits (w) and the point (at q + pont)
 // while its fraction goes on, as programs print floats (9.47865391) and doubles
 // (2521.4520074802658): when the next eight bytes end the digits, or the eight after them do
@@ -218,7 +232,8 @@ Pontszam TortFolytatva(const char* const p, const char* const q, const std::uint
     return Befejez(p, q + 16 + n3, n3 > 0 ? w2 * kTiz[n3] + ElsoJegyek(x3, n3) : w2, false,
                    pont - 15 - n3);
   }
-  return OlvasTovabb(p, q, w2, 15, q + pont, q + 16);
+  if (w2 == 0) return OlvasTovabb(p, q, w2, 15, q + pont, q + 16);  // leading zeros take digits
+  return TortHosszan(p, q, w2, pont, x3, n3);
 }
 
 // The short way, at q with x its eight bytes (q is p, or p's sign is before it): a number as
