@@ -66,7 +66,7 @@ bool Ketes(std::uint64_t b, int alatta) {
 }
 
 // The same for a subnormal float, where the float's last bit is fixed at 2^-149.
-[[gnu::noinline]] bool KetesAlul(std::uint64_t b) {
+bool KetesAlul(std::uint64_t b) {
   const int kitevo = static_cast<int>(b >> kDoubleTortBitek) - kDoubleEltolas;
   const int alatta = kLegkisebbKitevo - (kitevo - kDoubleTortBitek);
   return alatta > kDoubleTortBitek || Ketes(b, alatta);  // below 2^-149: past what the bits hold
