@@ -169,6 +169,20 @@ struct HatJegyre {
   int X;
 };
 
+// The six digits from the quotient x * 10^(5 - X) and, for when X was one too low, x * 10^(4 -
+// X), each given as a double that rounds to the integer the quotient rounds to: adding 2^52
+// rounds it, ties to even, as the wider way below does.
+[[gnu::always_inline]] inline HatJegyre Hanyadosbol(double otodik, double negyedik, int X) {
+  const bool tobb = otodik >= 1e6;
+  auto n = static_cast<std::uint32_t>((tobb ? negyedik : otodik) + 0x1p52 - 0x1p52);
+  X += tobb;
+  if (n == 1000000) {
+    n = 100000;
+    ++X;
+  }
+  return {n, X};
+}
+
 [[gnu::always_inline]] inline HatJegyre Kerekitve(Binaris b, float x) {
   // X is C's own name for the %g exponent: the decimal exponent of the rounded value. For x in
   // [2^e, 2^(e+1)), e = floor(log2 x), floor(e * log10 2) is floor(log10 x) or one less, so the
@@ -176,20 +190,20 @@ struct HatJegyre {
   // x * 10^(5 - X) then says which (below 10^6, or one digit too many).
   const int e = b.k + 31 - std::countl_zero(b.m);
   int X = AlsoTizesKitevo(e);
+  // Totals as scores add up: x * 10^(5 - X) and x * 10^(4 - X) are exact doubles (24 bits times
+  // 5^10 < 2^24 at most).
   if (X >= -5 && X <= 4) {
-    // Totals as scores add up: x * 10^(5 - X) and x * 10^(4 - X) are exact doubles (24 bits
-    // times 5^10 < 2^24 at most), and adding 2^52 rounds one to an integer, ties to even, as
-    // the wider way below does.
-    const double d = static_cast<double>(x) * kTizD[5 - X];
-    const bool tobb = d >= 1e6;
-    const double pontos = tobb ? static_cast<double>(x) * kTizD[4 - X] : d;
-    auto n = static_cast<std::uint32_t>(pontos + 0x1p52 - 0x1p52);
-    X += tobb;
-    if (n == 1000000) {
-      n = 100000;
-      ++X;
-    }
-    return {n, X};
+    return Hanyadosbol(static_cast<double>(x) * kTizD[5 - X], static_cast<double>(x) * kTizD[4 - X],
+                       X);
+  }
+  // Larger totals, as scores in exponent notation add up: x / 10^(X - 5), the divisor an exact
+  // double, rounded once. A quotient that is not a half-integer lies at least 5e-14 of itself
+  // from one (x = m * 2^k, and x - (j + 1/2) * 10^(X - 5) is a nonzero multiple of the lesser of
+  // 2^k and 2^(X - 6)), far past the division's 2^-53, so the double rounds to the integer the
+  // quotient rounds to; a half-integer is exact.
+  if (X >= 5 && X <= 15) {
+    return Hanyadosbol(static_cast<double>(x) / kTizD[X - 5], static_cast<double>(x) / kTizD[X - 4],
+                       X);
   }
   const int s = 5 - X;
   Hanyados h = s >= 0 ? Szorzas(b.m, b.k, s) : Osztas(b.m, b.k, -s);

@@ -136,4 +136,27 @@ TEST(SzamFormatumHatarok, BothSidesOfEveryPowerOfTen) {
   }
 }
 
+// Where the six digits are a rounding of a quotient: the floats nearest to halfway between two
+// six-digit values (n + 1/2) * 10^(X - 5), exactly there where a float can be, and two on each
+// side, for every X whose quotient a double holds (-5 to 15, x * 10^(5 - X) as a product and as
+// a division), and a few past them.
+TEST(SzamFormatumHatarok, HalfwayBetweenSixDigitsAtEveryExponentOfTheShortWays) {
+  std::mt19937 g(29);
+  for (int X = -8; X <= 18; ++X) {
+    for (int i = 0; i < 400; ++i) {
+      const auto n = static_cast<unsigned>(100000 + g() % 900000);
+      char b[32];
+      std::snprintf(b, sizeof b, "%u5e%d", n, X - 6);
+      float x = std::strtof(b, nullptr);
+      for (int j = 0; j < 2; ++j) x = std::nextafter(x, 0.0f);
+      for (int j = 0; j < 5; ++j, x = std::nextafter(x, INFINITY)) {
+        for (const int w : {2, 3}) {
+          ASSERT_TRUE(FormatumEgyezik(x, w)) << b << " step " << j - 2 << ", width " << w;
+          ASSERT_TRUE(FormatumEgyezik(-x, w)) << "-" << b << " step " << j - 2;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
