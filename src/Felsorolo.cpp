@@ -158,7 +158,9 @@ void Felsorolo::First() {
   Next();
 }
 
-void Felsorolo::Next() {
+// Every call within flattened into the loop of the scores: a score read the long way then costs
+// no call for its first steps.
+[[gnu::flatten]] void Felsorolo::Next() {
   Olvas(sf, df, f);
 }
 
