@@ -1,11 +1,9 @@
 #include "Kerekites.h"
 
-#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cstdint>
-#include <limits>
 
 #include "Egyszeres.h"
 #include "Otoshatvany.h"
@@ -45,26 +43,8 @@ bool FloatMuvelettel(std::uint64_t w, std::int64_t q, float& ertek) {
   return true;
 }
 
-// 2. One double product, its error bounded: d = double(w) * double(10^q), each factor and the
-// product rounded once to the nearest double, so d is within (1 + 2^-53)^3 - 1 of the value,
-// less than 3.01 units of d's last bit. Digits left out (csonka) widen that by less than 0.02
-// units while w has 19 digits, which it has unless leading zeros took some of them: then the
-// wide products decide. The float nearest to d is the one nearest to the value unless a float's
-// midpoint lies within that reach of d: in doubt when d's bits below the float's last one are
-// within kReach of the midpoint's. The midpoints of a binade are 2^27 units or more from its
-// ends, so the nearest one is always in d's own. d is a normal double (10^-64 <= d < 10^57),
-// and its bits below the float's last bit are 29 for a normal float, more for a subnormal one.
-constexpr std::uint64_t kReach = 4;
-constexpr int kDoubleTortBitek = std::numeric_limits<double>::digits - 1;
-constexpr int kDoubleEltolas = std::numeric_limits<double>::max_exponent - 1;
-
-// Whether the bits b of d, below the float's last bit (alatta of them), are within kReach of a
-// midpoint's.
-bool Ketes(std::uint64_t b, int alatta) {
-  const std::uint64_t maradek = b & ((std::uint64_t{1} << alatta) - 1);
-  return maradek - ((std::uint64_t{1} << (alatta - 1)) - kReach) <= 2 * kReach;
-}
-
+// 2. One double product, its error bounded (Kerekites.h): a normal float's doubt there, a
+// subnormal one's here.
 // The same for a subnormal float, where the float's last bit is fixed at 2^-149.
 bool KetesAlul(std::uint64_t b) {
   const int kitevo = static_cast<int>(b >> kDoubleTortBitek) - kDoubleEltolas;
@@ -82,7 +62,7 @@ bool DoubleSzorzattal(std::uint64_t w, std::int64_t q, bool csonka, float& ertek
   constexpr std::uint64_t kNormalAlja = kDoubleEltolas + 1 - kEltolas;  // 2^-126's biased exponent
   const std::uint64_t tarolt = b >> kDoubleTortBitek;
   if (tarolt - kNormalAlja < 2 * kEltolas - 1) {
-    if (Ketes(b, kDoubleTortBitek - kTortBitek)) return false;
+    if (KetesNormal(b)) return false;
   } else if (tarolt >= kNormalAlja || KetesAlul(b)) {
     return false;
   }

@@ -212,6 +212,17 @@ Jegygyujto Ertekesek(const char* a, const char* b, const char* c, const char* d)
   return Befejez(p, vege, g.w, g.csonka, g.kimaradt - (vege - (q + pont + 1)));
 }
 
+// The score at p whose digits end at q, w their first ones, none left out, and tizes from -19 to
+// 0: the common end of a long fraction as programs print floats and doubles, where no exponent
+// follows and the double product rounds the value, inline; anything else as Befejez reads it.
+[[gnu::always_inline]] inline Pontszam TortVege(const char* const p, const char* const q,
+                                                const std::uint64_t w, const int tizes) {
+  float ertek;
+  if ((*q | 0x20) != 'e' && NormalDoubleSzorzattal(w, tizes, ertek))
+    return {q, Elojellel(ertek, *p == '-')};
+  return Befejez(p, q, w, false, tizes);
+}
+
 // The score at p whose eight bytes from q hold seven digits (w) and the point (at q + pont)
 // while its fraction goes on, as programs print floats (9.47865391) and doubles
 // (2521.4520074802658): when the next eight bytes end the digits, or the eight after them do
@@ -222,15 +233,14 @@ Pontszam TortFolytatva(const char* const p, const char* const q, const std::uint
   const std::uint64_t x2 = Nyolc(q + 8);
   const int n2 = std::countr_zero(NemJegy(x2)) >> 3;
   if (n2 < 8) {
-    return Befejez(p, q + 8 + n2, n2 > 0 ? w * kTiz[n2] + ElsoJegyek(x2, n2) : w, false,
-                   pont - 7 - n2);
+    return TortVege(p, q + 8 + n2, n2 > 0 ? w * kTiz[n2] + ElsoJegyek(x2, n2) : w, pont - 7 - n2);
   }
   const std::uint64_t x3 = Nyolc(q + 16);
   const int n3 = std::countr_zero(NemJegy(x3)) >> 3;
   const std::uint64_t w2 = w * 100000000 + ElsoJegyek(x2, 8);
   if (n3 <= 4) {
-    return Befejez(p, q + 16 + n3, n3 > 0 ? w2 * kTiz[n3] + ElsoJegyek(x3, n3) : w2, false,
-                   pont - 15 - n3);
+    return TortVege(p, q + 16 + n3, n3 > 0 ? w2 * kTiz[n3] + ElsoJegyek(x3, n3) : w2,
+                    pont - 15 - n3);
   }
   if (w2 == 0) return OlvasTovabb(p, q, w2, 15, q + pont, q + 16);  // leading zeros take digits
   return TortHosszan(p, q, w2, pont, x3, n3);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -499,6 +500,37 @@ TEST(PontszamHatarok, EachWayAtItsBoundNearAMidpoint) {
     }
   }
   EXPECT_GT(db, 10000);
+}
+
+// Fractions written out without an exponent, as programs print floats and doubles, at a float's
+// midpoint: random floats from 2^-20 to 2^24, the midpoint above each written with 8 to 19
+// digits in all (leading zeros counted), each rounded to its last digit and one unit either side
+// of it. With 17 digits and more, the text lies within the double product's error of the
+// midpoint, so that each of those is in doubt there.
+TEST(PontszamHatarok, FractionsWithoutAnExponentAtAMidpoint) {
+  std::mt19937 g(20270105);
+  int db = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const float f = std::ldexp(1.0f + static_cast<float>(g() % (1 << 23)) / (1 << 23),
+                               static_cast<int>(g() % 44) - 20);  // 2^-20 to 2^24
+    const long double felezo =
+        (static_cast<long double>(f) + static_cast<long double>(std::nextafter(f, INFINITY))) / 2;
+    const int egesz = felezo < 1 ? 1 : static_cast<int>(std::floor(std::log10(felezo))) + 1;
+    for (int jegyek = std::max(8, egesz + 1); jegyek <= 19; ++jegyek) {
+      for (const int d : {-1, 0, 1}) {
+        const int tizedes = jegyek - egesz;
+        const long double egyseg = std::pow(10.0L, static_cast<long double>(-tizedes));
+        char b[64];
+        std::snprintf(b, sizeof b, "%.*Lf", tizedes, felezo + d * egyseg);
+        const std::string t = b;
+        const std::string p = Parnazva(t);
+        std::string miert;
+        ASSERT_TRUE(PontszamEgyezik(p.data(), p.data() + t.size(), &miert)) << t << ": " << miert;
+        ++db;
+      }
+    }
+  }
+  EXPECT_GT(db, 300000);
 }
 
 // Every token read with no more readable bytes after it than the reader is promised: a byte that
