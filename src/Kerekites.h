@@ -64,10 +64,11 @@ inline bool KetesNormal(std::uint64_t b) {
 }
 
 // The second way where the value is known to be a normal float, as a score's without an
-// exponent is: w below 10^19, no digits left out, and q from -19 to 0, so that w * 10^q is zero
-// or from 10^-19 to 10^19. True with the float nearest to it, its sign apart, unless in doubt.
-// Inline: the reader ends such scores with it.
-inline bool NormalDoubleSzorzattal(std::uint64_t w, int q, float& ertek) {
+// exponent is: q from -19 to 0, so that w * 10^q is zero or from 10^-19 to 10^19. True with the
+// float nearest to it, its sign apart, unless in doubt, or digits were left out while w has
+// fewer than 19. Inline: the reader ends such scores with it.
+inline bool NormalDoubleSzorzattal(std::uint64_t w, bool csonka, int q, float& ertek) {
+  if (csonka && w < kTiz[kMaxJegy - 1]) return false;
   const double d = static_cast<double>(w) * kTizKozel[q + kReciprokMax];
   if (KetesNormal(std::bit_cast<std::uint64_t>(d))) return false;  // zero is in no doubt
   ertek = static_cast<float>(d);

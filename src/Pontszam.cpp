@@ -198,6 +198,18 @@ Jegygyujto Ertekesek(const char* a, const char* b, const char* c, const char* d)
   return Befejez(p, q, g.w, g.csonka, g.kimaradt - (tortVege - tortEleje));
 }
 
+// The score at p whose digits end at q, w their first ones and tizes from -19 to 0, as a long
+// fraction has them: its common end, where no exponent follows and the double product rounds
+// the value, inline; anything else as Befejez reads it.
+[[gnu::always_inline]] inline Pontszam TortVege(const char* const p, const char* const q,
+                                                const std::uint64_t w, const bool csonka,
+                                                const int tizes) {
+  float ertek;
+  if ((*q | 0x20) != 'e' && NormalDoubleSzorzattal(w, csonka, tizes, ertek))
+    return {q, Elojellel(ertek, *p == '-')};
+  return Befejez(p, q, w, csonka, tizes);
+}
+
 // The score at p whose fraction goes on past the sixteen bytes from q (seven digits, the point at
 // q + pont, eight digits), which gave w, nonzero: x3, the eight bytes after them, holds n3 > 4
 // more digits, of which w takes four, and past them the digits are only counted, as in
@@ -209,18 +221,8 @@ Jegygyujto Ertekesek(const char* a, const char* b, const char* c, const char* d)
   g.Vesz(x3, n3);
   const char* vege = q + 16 + n3;
   if (n3 == 8) vege = CsakSzamol(vege, g);
-  return Befejez(p, vege, g.w, g.csonka, g.kimaradt - (vege - (q + pont + 1)));
-}
-
-// The score at p whose digits end at q, w their first ones, none left out, and tizes from -19 to
-// 0: the common end of a long fraction as programs print floats and doubles, where no exponent
-// follows and the double product rounds the value, inline; anything else as Befejez reads it.
-[[gnu::always_inline]] inline Pontszam TortVege(const char* const p, const char* const q,
-                                                const std::uint64_t w, const int tizes) {
-  float ertek;
-  if ((*q | 0x20) != 'e' && NormalDoubleSzorzattal(w, tizes, ertek))
-    return {q, Elojellel(ertek, *p == '-')};
-  return Befejez(p, q, w, false, tizes);
+  // w holds the first 19 digits, pont of them before the point, whatever was left out.
+  return TortVege(p, vege, g.w, g.csonka, pont - kMaxJegy);
 }
 
 // The score at p whose eight bytes from q hold seven digits (w) and the point (at q + pont)
@@ -233,13 +235,14 @@ Pontszam TortFolytatva(const char* const p, const char* const q, const std::uint
   const std::uint64_t x2 = Nyolc(q + 8);
   const int n2 = std::countr_zero(NemJegy(x2)) >> 3;
   if (n2 < 8) {
-    return TortVege(p, q + 8 + n2, n2 > 0 ? w * kTiz[n2] + ElsoJegyek(x2, n2) : w, pont - 7 - n2);
+    return TortVege(p, q + 8 + n2, n2 > 0 ? w * kTiz[n2] + ElsoJegyek(x2, n2) : w, false,
+                    pont - 7 - n2);
   }
   const std::uint64_t x3 = Nyolc(q + 16);
   const int n3 = std::countr_zero(NemJegy(x3)) >> 3;
   const std::uint64_t w2 = w * 100000000 + ElsoJegyek(x2, 8);
   if (n3 <= 4) {
-    return TortVege(p, q + 16 + n3, n3 > 0 ? w2 * kTiz[n3] + ElsoJegyek(x3, n3) : w2,
+    return TortVege(p, q + 16 + n3, n3 > 0 ? w2 * kTiz[n3] + ElsoJegyek(x3, n3) : w2, false,
                     pont - 15 - n3);
   }
   if (w2 == 0) return OlvasTovabb(p, q, w2, 15, q + pont, q + 16);  // leading zeros take digits

@@ -505,29 +505,47 @@ TEST(PontszamHatarok, EachWayAtItsBoundNearAMidpoint) {
 // Fractions written out without an exponent, as programs print floats and doubles, at a float's
 // midpoint: random floats from 2^-20 to 2^24, the midpoint above each written with 8 to 19
 // digits in all (leading zeros counted), each rounded to its last digit and one unit either side
-// of it. With 17 digits and more, the text lies within the double product's error of the
-// midpoint, so that each of those is in doubt there.
+// of it; then with 24, 30 and 40 digits, and exactly, in full and with a 1 after it. With 17
+// digits and more, the text lies within the double product's error of the midpoint, so that
+// each of those is in doubt there; past 19, the digits left out decide, and below 1, leading
+// zeros take some of the 19 the reader keeps.
 TEST(PontszamHatarok, FractionsWithoutAnExponentAtAMidpoint) {
   std::mt19937 g(20270105);
   int db = 0;
+  auto olvas = [&db](const std::string& t) {
+    const std::string p = Parnazva(t);
+    std::string miert;
+    ++db;
+    return PontszamEgyezik(p.data(), p.data() + t.size(), &miert) ? std::string()
+                                                                  : t + ": " + miert;
+  };
   for (int i = 0; i < 20000; ++i) {
     const float f = std::ldexp(1.0f + static_cast<float>(g() % (1 << 23)) / (1 << 23),
                                static_cast<int>(g() % 44) - 20);  // 2^-20 to 2^24
     const long double felezo =
         (static_cast<long double>(f) + static_cast<long double>(std::nextafter(f, INFINITY))) / 2;
     const int egesz = felezo < 1 ? 1 : static_cast<int>(std::floor(std::log10(felezo))) + 1;
+    char b[96];
     for (int jegyek = std::max(8, egesz + 1); jegyek <= 19; ++jegyek) {
+      const int tizedes = jegyek - egesz;
+      const long double egyseg = std::pow(10.0L, static_cast<long double>(-tizedes));
       for (const int d : {-1, 0, 1}) {
-        const int tizedes = jegyek - egesz;
-        const long double egyseg = std::pow(10.0L, static_cast<long double>(-tizedes));
-        char b[64];
         std::snprintf(b, sizeof b, "%.*Lf", tizedes, felezo + d * egyseg);
-        const std::string t = b;
-        const std::string p = Parnazva(t);
-        std::string miert;
-        ASSERT_TRUE(PontszamEgyezik(p.data(), p.data() + t.size(), &miert)) << t << ": " << miert;
-        ++db;
+        const std::string hiba = olvas(b);
+        ASSERT_TRUE(hiba.empty()) << hiba;
       }
+    }
+    for (const int jegyek : {24, 30, 40}) {
+      std::snprintf(b, sizeof b, "%.*Lf", jegyek - egesz, felezo);
+      const std::string hiba = olvas(b);
+      ASSERT_TRUE(hiba.empty()) << hiba;
+    }
+    std::snprintf(b, sizeof b, "%.60Lf", felezo);  // every digit of the midpoint, and zeros
+    std::string pontosan = b;
+    pontosan.erase(pontosan.find_last_not_of('0') + 1);
+    for (const std::string& t : {pontosan, pontosan + "1"}) {
+      const std::string hiba = olvas(t);
+      ASSERT_TRUE(hiba.empty()) << hiba;
     }
   }
   EXPECT_GT(db, 300000);
