@@ -46,3 +46,9 @@ inline std::uint64_t NyolcJegy(std::uint64_t y) {
   constexpr std::uint64_t kTizezer = 1 + (std::uint64_t{10000} << 32);
   return ((y & kPar) * kSzaz + ((y >> 16) & kPar) * kTizezer) >> 32;
 }
+
+// The same for four digits, in the four bytes of y: half the steps, for the short shapes.
+inline std::uint32_t NegyJegy(std::uint32_t y) {
+  y = (y * 10 + (y >> 8)) & 0x00FF00FFu;  // the first and the last two digits, each below 100
+  return (y * 100 + (y >> 16)) & 0xFFFFu;
+}

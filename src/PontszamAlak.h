@@ -41,11 +41,15 @@ class PontszamAlak {
 
   // The score at p that has the shape tried (Illik), x its eight bytes: the digits without the
   // point, as one integer w below 10^7, and w / 10^k in one float division, exact as both are
-  // exact floats.
+  // exact floats. A shape of at most four digits, as most typed scores have, converts them in
+  // half the steps (a branch each file takes one way).
   Pontszam Vesz(std::uint64_t x, const char* p) {
     lassan = 0;
     const std::uint64_t t = x ^ minta;
-    const std::uint64_t w = NyolcJegy(((t & elott) | ((t >> 8) & ~elott)) << tolas);
+    const std::uint64_t jegyek = (t & elott) | ((t >> 8) & ~elott);
+    const std::uint32_t w = tolas >= 32
+                                ? NegyJegy(static_cast<std::uint32_t>(jegyek) << (tolas - 32))
+                                : static_cast<std::uint32_t>(NyolcJegy(jegyek << tolas));
     return {p + hossz, static_cast<float>(w) / oszto};
   }
 

@@ -502,6 +502,23 @@ TEST(PontszamHatarok, EachWayAtItsBoundNearAMidpoint) {
   EXPECT_GT(db, 10000);
 }
 
+// The conversions of four and eight digits at once give the number the digits spell, the first
+// in the lowest byte: every four digits, and eight at random.
+TEST(Jegyek, FourAndEightDigitsSpellTheirNumber) {
+  for (std::uint32_t n = 0; n < 10000; ++n) {
+    std::uint32_t y = 0;
+    for (std::uint32_t m = n, i = 4; i-- > 0; m /= 10) y |= (m % 10) << (8 * i);
+    ASSERT_EQ(NegyJegy(y), n);
+  }
+  std::mt19937_64 g(8);
+  for (int k = 0; k < 100000; ++k) {
+    const std::uint64_t n = g() % 100000000;
+    std::uint64_t y = 0;
+    for (std::uint64_t m = n, i = 8; i-- > 0; m /= 10) y |= (m % 10) << (8 * i);
+    ASSERT_EQ(NyolcJegy(y), n);
+  }
+}
+
 // Fractions written out without an exponent, as programs print floats and doubles, at a float's
 // midpoint: random floats from 2^-20 to 2^24, the midpoint above each written with 8 to 19
 // digits in all (leading zeros counted), each rounded to its last digit and one unit either side
