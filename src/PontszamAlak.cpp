@@ -21,6 +21,8 @@ void PontszamAlak::Megjegyez(int k, bool minusz) {
   if (egymas == kProba) {
     Kitolt();
     friss = true;
+  } else if (egymas < kProba) {
+    hatar = jelek = kSemmi;  // the shape tried, if any, has ended
   }
 }
 

@@ -34,9 +34,9 @@ class PontszamAlak {
     // Each byte of the shape 0 to 9 at a digit and 0 at the point when it fits. The sum then
     // leaves the top bits clear, and carries nothing; the first byte that does not fit sets its
     // own top bit, whatever it carries into the bytes after it.
+    // No score fits while no shape is tried (kSemmi), so that this needs no test of its own.
     const std::uint64_t t = x ^ minta;
-    return egymas >= kProba && (((t + hatar) | t) & jelek) == 0 &&
-           static_cast<unsigned char>(p[hossz]) <= ' ';
+    return (((t + hatar) | t) & jelek) == 0 && static_cast<unsigned char>(p[hossz]) <= ' ';
   }
 
   // The score at p that has the shape tried (Illik), x its eight bytes: the digits without the
@@ -81,11 +81,14 @@ class PontszamAlak {
   bool minuszVolt = false;  // among the scores read the long way since the last pause
   bool elojeles = false;
 
+  // What no score fits: its first byte, plus 0x80 or itself, has its top bit set.
+  static constexpr std::uint64_t kSemmi = 0x80;
+
   // The shape tried, filled in when it has proved itself.
-  std::uint64_t minta = 0;  // '0' at each digit of the shape, '.' at its point
-  std::uint64_t hatar = 0;  // 0x76 at each digit, 0x7F at the point
-  std::uint64_t jelek = 0;  // 0x80 in each byte of the shape
-  std::uint64_t elott = 0;  // the bytes before the point: all of them without one
+  std::uint64_t minta = 0;       // '0' at each digit of the shape, '.' at its point
+  std::uint64_t hatar = kSemmi;  // 0x76 at each digit, 0x7F at the point
+  std::uint64_t jelek = kSemmi;  // 0x80 in each byte of the shape
+  std::uint64_t elott = 0;       // the bytes before the point: all of them without one
   int hossz = 0;
   int tolas = 0;    // 64 - 8 * digits: moves the digits to the top of the word
   float oszto = 1;  // 10 to the number of digits after the point
