@@ -565,6 +565,35 @@ TEST(KevesMemoria, EveryLimitEndsWithTheReportOrTheMessage) {
   EXPECT_GT(jelentett, 0);
 }
 
+// Memory running out at a line's name while the lines before it are gathered (standard output a
+// file): they are written, then "Nincs eleg memoria" with status 1, as each would have gone out
+// on its own. The name is longer than the room the record keeps, so it takes memory of its own,
+// and the data's first read holds every line, so that nothing was written before it. The
+// allocations of 150,000 bytes and more are the line reader's block and then that name: with the
+// third one failing, which never comes, the whole report is written.
+TEST(KevesMemoria, TheLinesGatheredBeforeALineWithoutMemoryAreWritten) {
+  if (kSzanitizerrel) GTEST_SKIP() << "the library would replace the sanitizers' allocator";
+  std::string adat, vart;
+  for (int i = 1; i <= 100; ++i) {
+    adat += "Nev" + std::to_string(i) + " " + std::to_string(i) + "\n";
+    vart += "Nev" + std::to_string(i) + " : " + std::to_string(i) + "\n";
+  }
+  const std::string nev(200000, 'n');
+  adat += nev + " 1\nUtana 2\n";
+  TempKonyvtar d;
+  d.Ir("adat.txt", adat);
+  for (const char* szabaly : {"150000:2", "150000:3"}) {
+    const Eredmeny r =
+        Futtat({.konyvtar = d.Utvonal(),
+                .kornyezet = {{"LD_PRELOAD", FOGLALASHIBA}, {"FOGLALASHIBA", szabaly}},
+                .kimenet = Hova::fajl});
+    const bool elfogy = szabaly[7] == '2';
+    EXPECT_EQ(r.ki, elfogy ? vart : vart + nev + " : 1\nUtana : 2\n") << szabaly;
+    EXPECT_EQ(r.hiba, elfogy ? "Nincs eleg memoria\n" : "") << szabaly;
+    EXPECT_EQ(r.statusz, elfogy ? 1 : 0) << szabaly;
+  }
+}
+
 // True when every directory above the program lets others through, as an unprivileged user needs.
 bool MasokElerhetik(std::filesystem::path p) {
   for (p = p.parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path()) {
