@@ -113,12 +113,14 @@ windows-test:
 
 # This build of the report and another side by side (REF: a commit, a tag, a branch; its tree
 # from git archive, built in $(BUILD)-bench-ref): alternate runs, pinned, paired ratios, and
-# cachegrind's instructions per score (needs valgrind).
+# cachegrind's instructions per score (needs valgrind). The other build starts from nothing each
+# time: git archive gives its files the commit's time, so that an older commit's sources would
+# look older than the objects an earlier REF left, and those would be taken for its own.
 REF ?= HEAD
 bench-osszevet:
 	cmake --preset bench -B $(B)-bench $(GENERATOR)
 	cmake --build $(B)-bench -j $(JOBS) --target osszesito adatgen meres
-	rm -rf $(B)-bench-ref-forras && mkdir -p $(B)-bench-ref-forras
+	rm -rf $(B)-bench-ref-forras $(B)-bench-ref && mkdir -p $(B)-bench-ref-forras
 	git archive $(REF) | tar -x -C $(B)-bench-ref-forras
 	cmake --preset bench -S $(B)-bench-ref-forras -B $(B)-bench-ref $(GENERATOR)
 	cmake --build $(B)-bench-ref -j $(JOBS) --target osszesito
