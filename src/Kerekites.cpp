@@ -43,15 +43,16 @@ bool FloatMuvelettel(std::uint64_t w, std::int64_t q, float& ertek) {
   return true;
 }
 
-// 2. One double product, its error bounded (Kerekites.h): a normal float's doubt there, a
-// subnormal one's here.
-// The same for a subnormal float, where the float's last bit is fixed at 2^-149.
+// 2. One double product, its error bounded: the rule, and a normal float's doubt, are in
+// Kerekites.h. A subnormal float's doubt, where the float's last bit is fixed at 2^-149 and d has
+// more bits below it:
 bool KetesAlul(std::uint64_t b) {
   const int kitevo = static_cast<int>(b >> kDoubleTortBitek) - kDoubleEltolas;
   const int alatta = kLegkisebbKitevo - (kitevo - kDoubleTortBitek);
   return alatta > kDoubleTortBitek || Ketes(b, alatta);  // below 2^-149: past what the bits hold
 }
 
+// The product for any q it reaches, its value a normal or a subnormal float.
 bool DoubleSzorzattal(std::uint64_t w, std::int64_t q, bool csonka, float& ertek) {
   if (q < -kReciprokMax || q > kLegnagyobbTizes || (csonka && w < kTiz[kMaxJegy - 1])) return false;
   const double d = static_cast<double>(w) * kTizKozel[static_cast<int>(q) + kReciprokMax];
@@ -70,7 +71,7 @@ bool DoubleSzorzattal(std::uint64_t w, std::int64_t q, bool csonka, float& ertek
   return true;
 }
 
-// 4. The bits of the float nearest to w * 10^q, w from 1 to 10^19, or false when the wide products
+// 3. The bits of the float nearest to w * 10^q, w from 1 to 10^19, or false when the wide products
 // leave it in doubt (within their error of a rounding boundary).
 bool SzelesSzorzattal(std::uint64_t w, std::int64_t q, std::uint32_t& u) {
   if (q > kLegnagyobbTizes) {
@@ -113,7 +114,7 @@ bool SzelesSzorzattal(std::uint64_t w, std::int64_t q, std::uint32_t& u) {
   return true;
 }
 
-// 5. The value of the token at [p, vege) when the fast ways are in doubt: the standard library's
+// 4. The value of the token at [p, vege) when the fast ways are in doubt: the standard library's
 // exact conversion. It takes no leading plus; a result out of range is underflow when the
 // decimal exponent is negative (the doubt was at the least subnormal), overflow otherwise.
 bool SzabvanyErtek(const char* p, const char* vege, std::int64_t q, float& z) {
@@ -127,7 +128,7 @@ bool SzabvanyErtek(const char* p, const char* vege, std::int64_t q, float& z) {
   return hiba == std::errc{} && hol == vege;
 }
 
-// The ways past the first three, where those cannot tell or do not apply: the wide products for
+// The ways past the first two, where those cannot tell or do not apply: the wide products for
 // both ends of [w, w + 1) when digits were left out, then the standard library where those are
 // in doubt too. Out of line, so that the common ways keep few registers and no stack frame.
 // The decimal value's parts come in registers, as they are at hand in the scanner.
