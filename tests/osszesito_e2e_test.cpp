@@ -582,12 +582,15 @@ TEST(KevesMemoria, TheLinesGatheredBeforeALineWithoutMemoryAreWritten) {
   adat += nev + " 1\nUtana 2\n";
   TempKonyvtar d;
   d.Ir("adat.txt", adat);
-  for (const char* szabaly : {"150000:2", "150000:3"}) {
+  struct Szabaly {
+    const char* foglalashiba;
+    bool elfogy;  // the name's allocation fails
+  };
+  for (const auto& [szabaly, elfogy] : {Szabaly{"150000:2", true}, Szabaly{"150000:3", false}}) {
     const Eredmeny r =
         Futtat({.konyvtar = d.Utvonal(),
                 .kornyezet = {{"LD_PRELOAD", FOGLALASHIBA}, {"FOGLALASHIBA", szabaly}},
                 .kimenet = Hova::fajl});
-    const bool elfogy = szabaly[7] == '2';
     EXPECT_EQ(r.ki, elfogy ? vart : vart + nev + " : 1\nUtana : 2\n") << szabaly;
     EXPECT_EQ(r.hiba, elfogy ? "Nincs eleg memoria\n" : "") << szabaly;
     EXPECT_EQ(r.statusz, elfogy ? 1 : 0) << szabaly;

@@ -1,9 +1,9 @@
 // Foglalashiba: memory running out for a program under test at one allocation, loaded into it
 // with LD_PRELOAD. FOGLALASHIBA=N:k makes the k-th malloc (from 1) of at least N bytes return
 // null with ENOMEM, as the C library does when the system has no more memory to give; every
-// other allocation is the C library's own. Apart from the failing-call library, whose calls the
-// sanitizers' runtime lets through: this one replaces the allocator, so that it runs only with
-// programs built without them.
+// other allocation is the C library's own. A library of its own, not a rule of the failing-call
+// one (Rendszerhiba), which tests also load into programs built with the sanitizers: this one
+// replaces the allocator, so it is loaded only into programs built without them.
 #include <errno.h>
 #include <stddef.h>
 
