@@ -25,9 +25,10 @@ struct AdatRekord {
 };
 
 // Readable bytes that filling a record needs after its line's line feed: the name is searched
-// for eight bytes at a time, and the scores are read as OlvasPontszam reads them.
-inline constexpr std::size_t kSorTartalek = 8;
-static_assert(kSorTartalek >= kPontszamTartalek);
+// for eight bytes at a time, and the scores are read as OlvasPontszam reads them, the shape
+// predictor's kAlakOlvasas bytes from a score's first byte, which is before the line feed.
+inline constexpr std::size_t kSorTartalek = 14;
+static_assert(kSorTartalek >= kPontszamTartalek && kSorTartalek + 2 >= kAlakOlvasas);
 
 // Fills dx from the line sor: its name, and its scores up to the first token that is no score.
 // The byte after sor is a line feed, followed by kSorTartalek readable bytes.

@@ -2,10 +2,19 @@
 // shape; once a few in a row have had one, it is tried first, with one branch.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "Pontszam.h"
+
+// Bytes from a score's first that the predictor reads, wherever a score may start: the two words
+// of an exponent shape.
+inline constexpr std::size_t kAlakOlvasas = 16;
+
+// The score [p, vege) of an exponent shape, w * 10^q: rounded by the quick ways, or else read
+// again by OlvasPontszam.
+Pontszam KitevosErtek(std::uint64_t w, int q, const char* p, const char* vege);
 
 // The shape of a short score as people type them (7.25, 10, 21.15326): hossz bytes of digits
 // with at most one point among them, one to seven digits, no sign and no exponent. The scores of
@@ -15,6 +24,11 @@
 // bytes, so the next score's reading starts at once. Where shapes vary, runs of one shape are
 // short, and once kLassu scores in a row went the long way, the reader leaves shapes aside for
 // kSzunet lines: noting them would cost more than they save.
+//
+// Scores in exponent notation as programs print them (3.141593e+05, 1.23456789e-41) have an
+// exponent shape: a digit, the point, six to nine digits, e or E, a sign and two or three
+// digits, fifteen bytes at most, so that the shape and the byte after it are two words. Its
+// key is kKitevos or more.
 class PontszamAlak {
  public:
   // Scores in a row with one shape before it is tried: where shapes vary at random, this many
@@ -35,8 +49,39 @@ class PontszamAlak {
     // leaves the top bits clear, and carries nothing; the first byte that does not fit sets its
     // own top bit, whatever it carries into the bytes after it.
     // No score fits while no shape is tried (kSemmi), so that this needs no test of its own.
-    const std::uint64_t t = x ^ minta;
-    return (((t + hatar) | t) & jelek) == 0 && static_cast<unsigned char>(p[hossz]) <= ' ';
+    return Nem(x, minta, hatar, jelek) == 0 && static_cast<unsigned char>(p[hossz]) <= ' ';
+  }
+
+  // Whether an exponent shape is tried: then no score fits Illik, and IllikKitevos and
+  // VeszKitevos read those of the shape.
+  bool Kitevos() const { return kitevos; }
+
+  // Whether the score with the words x and x2 has the exponent shape tried. Its first word is
+  // the same for every exponent shape; in x2 the letter is made lower case and must then be 'e',
+  // and the byte after the shape must be at most ' ' (each by the same sum as a digit's). The
+  // sign is tested on its own, as no such sum lets both signs through and nothing else.
+  bool IllikKitevos(std::uint64_t x, std::uint64_t x2) const {
+    const auto jel = static_cast<unsigned>(x2 >> jelHely) & 0xFF;
+    return (Nem(x, kMinta, kHatar, kJelek) | Nem(x2 | kisbetu2, minta2, hatar2, jelek2)) == 0 &&
+           ((jel - '+') & ~2u) == 0;
+  }
+
+  // The score at p that has the exponent shape tried: its digits as one integer w, the exponent
+  // and the places after the point as q, rounded as the reader rounds w * 10^q. The rare value
+  // that the quick ways leave in doubt, or that is out of range, is read again by the reader.
+  Pontszam VeszKitevos(std::uint64_t x, std::uint64_t x2, const char* p) {
+    lassan = 0;
+    const std::uint64_t t = x ^ kMinta, t2 = (x2 | kisbetu2) ^ minta2;
+    // The first digit and the six after the point, the point taken out; the rest from x2.
+    const std::uint64_t hat = (t & 0xFF) | ((t >> 8) & ~std::uint64_t{0xFF});
+    const std::uint64_t w =
+        NyolcJegy(hat << 8) * szorzo2 + NegyJegy(static_cast<std::uint32_t>(t2 << farokTolas));
+    const auto e =
+        static_cast<int>(NegyJegy(static_cast<std::uint32_t>((t2 >> kitevoHely) << kitevoTolas)));
+    // -1 for '-', which has the bit 4, 0 for '+'; the exponent negated by it without a branch,
+    // as signs of exponents vary from score to score.
+    const int minusz = -static_cast<int>((x2 >> jelHely >> 2) & 1);
+    return KitevosErtek(w, ((e ^ minusz) - minusz) - tort, p, p + hossz);
   }
 
   // The score at p that has the shape tried (Illik), x its eight bytes: the digits without the
@@ -53,9 +98,16 @@ class PontszamAlak {
     return {p + hossz, static_cast<float>(w) / oszto};
   }
 
-  // Notes the shape of a score the shape tried did not read: its key (0 when it had no short
-  // shape), and whether it began with a minus.
+  // Notes the shape of a score the shape tried did not read: its key (0 when it had no shape),
+  // and whether it began with a minus.
   void Megjegyez(int kulcs, bool minusz);
+
+  // The key of an exponent shape: tort digits after the point, kitevo digits of exponent.
+  static constexpr int kKitevos = 81;  // past every short shape's key, 9 * 8 + 8 at most
+  static constexpr int KitevosKulcs(int tort, int kitevo) {
+    return kKitevos + 2 * (tort - kLegkevesebbTort) + (kitevo - 2);
+  }
+  static constexpr int kLegkevesebbTort = 6;
 
   // Whether shapes are left aside on this line; Eltelt counts a line left so.
   bool Szunetel() const { return szunet != 0; }
@@ -84,6 +136,20 @@ class PontszamAlak {
   // What no score fits: its first byte, plus 0x80 or itself, has its top bit set.
   static constexpr std::uint64_t kSemmi = 0x80;
 
+  // The top bit of each byte of the shape (in jelek) where x does not fit it, as Illik says.
+  static std::uint64_t Nem(std::uint64_t x, std::uint64_t minta, std::uint64_t hatar,
+                           std::uint64_t jelek) {
+    const std::uint64_t t = x ^ minta;
+    return ((t + hatar) | t) & jelek;
+  }
+
+  void KitoltKitevos(int tort, int kitevo);
+
+  // The first word of every exponent shape: a digit, the point, six digits.
+  static constexpr std::uint64_t kMinta = 0x3030303030302E30u;
+  static constexpr std::uint64_t kHatar = 0x7676767676767F76u;
+  static constexpr std::uint64_t kJelek = 0x8080808080808080u;
+
   // The shape tried, filled in when it has proved itself.
   std::uint64_t minta = 0;       // '0' at each digit of the shape, '.' at its point
   std::uint64_t hatar = kSemmi;  // 0x76 at each digit, 0x7F at the point
@@ -92,6 +158,20 @@ class PontszamAlak {
   int hossz = 0;
   int tolas = 0;    // 64 - 8 * digits: moves the digits to the top of the word
   float oszto = 1;  // 10 to the number of digits after the point
+
+  // An exponent shape's second word, as a short shape's word above; kisbetu2 has 0x20 at the
+  // letter.
+  bool kitevos = false;
+  std::uint64_t minta2 = 0;
+  std::uint64_t hatar2 = 0;
+  std::uint64_t jelek2 = 0;
+  std::uint64_t kisbetu2 = 0;
+  std::uint64_t szorzo2 = 1;  // 10 to the number of its digits before the letter
+  int farokTolas = 32;        // moves those digits to the top of its low four bytes
+  int jelHely = 0;            // 8 * the sign's place in it
+  int kitevoHely = 0;         // 8 * the exponent's place in it
+  int kitevoTolas = 0;        // moves the exponent's digits to the top of four bytes
+  int tort = 0;               // digits after the point
 };
 
 // Reads the score at p as OlvasPontszam does, when the shape tried, if any, was not its own; then
@@ -99,11 +179,16 @@ class PontszamAlak {
 Pontszam OlvasUjAlakkal(const char* p, PontszamAlak& alak);
 
 // Reads the score at p exactly as OlvasPontszam does, first as having the shape alak tries, and
-// notes its shape in alak for the next score. It reads up to p + 8 even where no score starts
-// at p: the line reader's bytes past the line cover that for any p within the line.
+// notes its shape in alak for the next score. It reads kAlakOlvasas bytes from p even where no
+// score starts at p: the line reader's bytes past the line cover that for any p within the line.
 inline Pontszam OlvasPontszam(const char* p, PontszamAlak& alak) {
   std::uint64_t x;
   std::memcpy(&x, p, 8);
   if (alak.Illik(x, p)) return alak.Vesz(x, p);
+  if (alak.Kitevos()) {  // tested only where no short shape fits, so that those pay nothing
+    std::uint64_t x2;
+    std::memcpy(&x2, p + 8, 8);
+    if (alak.IllikKitevos(x, x2)) return alak.VeszKitevos(x, x2, p);
+  }
   return OlvasUjAlakkal(p, alak);
 }

@@ -339,8 +339,9 @@ TEST(Sorok, ReadErrorIsNotTheEndOfTheData) {
 // Every line filled into a record with no more readable bytes after it than filling is promised:
 // its line feed, then kSorTartalek bytes, then a page that cannot be read. Names of every length
 // up to 24 bytes meet the line feed at every place of an eight-byte search, alone and before
-// scores of every kind; a read past what is promised faults. The line reader leaves at least as
-// many after every line (Bemenet::kTartalek).
+// scores of every kind, some of them after a run of an exponent shape, whose two words the
+// shape predictor then reads at every score; a read past what is promised faults. The line
+// reader leaves at least as many after every line (Bemenet::kTartalek).
 TEST(SorTartalek, NoReadPastTheBytesPromised) {
   Vedolap v;
   Tokengyar g(20261220);
@@ -349,6 +350,10 @@ TEST(SorTartalek, NoReadPastTheBytesPromised) {
   for (int i = 0; i < 50000; ++i) {
     std::string sor(h() % 25, 'n');
     for (char& c : sor) c = static_cast<char>('A' + h() % 60);
+    if (h() % 4 == 0) {
+      for (int k = 0; k < PontszamAlak::kProba; ++k) sor += " 1.234567e+05";
+      if (h() % 2 == 0) sor += " " + std::string(1 + h() % 3, '7');  // read after the shape
+    }
     for (unsigned db = h() % 4; db > 0; --db) sor += " " + g.Kovetkezo();
     if (h() % 4 == 0) sor += std::string(h() % 9, ' ');
     const char* const p = v.Elhelyez(sor + '\n' + std::string(kSorTartalek, '\0'));

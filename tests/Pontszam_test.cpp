@@ -284,6 +284,24 @@ std::vector<Alakvaltas> Alakvaltasok() {
       {"1234567", {"7654321", "12345678", "1234567.", "123456.7", "123456", "1234567e0"}},
       {".5", {".0", ".55", "5.", ".5e1", "-.5", "..5"}},
       {"5.", {"0.", "5.5", "55.", "5.e1", "5..", "-5."}},
+      // Exponent shapes: the letter and the sign as they vary, the bytes beside each sign, and
+      // values the quick ways do not round (out of range, subnormal, zero).
+      {"3.141593e+05",
+       {"9.999999e-09",     "3.141593E+05",  "3.141593e-05",  "3.141593e*05",  "3.141593e,05",
+        "3.141593e)05",     "3.141593e/05",  "3.141593e.05",  "3.141593d+05",  "3.141593f+05",
+        "3.141593e+5",      "3.141593e+055", "3.141593e+05.", "3.141593e+05e", "3.141593e+0x",
+        "3.1415930e+05",    "3.14159e+05",   "31.41593e+05",  "-3.141593e+05", "+3.141593e+05",
+        "3.141593e+05\x80", "3.141593,e+05", "9.999999e+38",  "3.402824e+38",  "1.000000e-50",
+        "0.000000e+00",     "0.000000e-99",  "1.401298e-45",  "7.006492e-46",  "1.175494e-38"}},
+      {"1.23456789e-41",
+       {"9.99999999e-39", "1.23456789E+41", "1.23456789e-4", "1.234567891e-41", "1.2345678e-41",
+        "1.23456789e-4x", "1.23456789e+38", "1.40129846e-45", "7.00649232e-46", "0.00000000e+00"}},
+      {"1.234567e+005",
+       {"1.234567e-045", "1.234567E+038", "1.234567e+039", "1.234567e+05", "1.234567e+0050",
+        "1.234567e+00"}},
+      {"1.234567890E-10",
+       {"9.876543210e+10", "1.234567890E-1", "1.234567890E-100", "1.23456789E-10"}},
+      {"1.2345678e-07", {"1.2345678e+07", "1.2345678e-7", "1.23456789e-07"}},
   };
   std::vector<Alakvaltas> v;
   for (const Sorozat& s : kSorozatok) {
@@ -310,6 +328,7 @@ TEST_P(PontszamAlakja, AfterARunOfOneShapeEveryScoreAgreesWithStrtof) {
   };
   for (int i = 0; i <= PontszamAlak::kProba; ++i) olvas(v.alak);  // the last one by the shape
   EXPECT_TRUE(alak.Probal()) << v.alak << " is not tried";
+  EXPECT_EQ(alak.Kitevos(), v.alak.find_first_of("eE") != std::string::npos) << v.alak;
   olvas(v.utana);
   olvas(v.alak);
   EXPECT_TRUE(alak.Probal()) << "one " << v.utana << " ends the run of " << v.alak;
@@ -570,26 +589,32 @@ TEST(PontszamHatarok, FractionsWithoutAnExponentAtAMidpoint) {
 
 // Every token read with no more readable bytes after it than the reader is promised: a byte that
 // cannot continue a number, then kPontszamTartalek bytes, then a page that cannot be read. Each
-// read every way: on its own, with the shape of the scores before it, and past a sign without a
-// branch; a read past what is promised faults. The first tokens start with the byte that ends
-// them, where a read starts at its furthest.
+// read every way: on its own, with the shape of the scores before it, with an exponent shape
+// tried, and past a sign without a branch; a read past what is promised faults. The shape
+// predictor is promised kAlakOlvasas bytes from the token's start, if that is more. The first
+// tokens start with the byte that ends them, where a read starts at its furthest.
 TEST(PontszamTartalek, NoReadPastTheBytesPromised) {
   Vedolap v;
   Tokengyar g(20261220);
-  PontszamAlak alak;
+  PontszamAlak alak, kitevos;
+  const std::string minta = Parnazva("1.250000e-05");
+  for (int i = 0; i < PontszamAlak::kProba; ++i) OlvasPontszam(minta.data(), kitevos);
+  ASSERT_TRUE(kitevos.Kitevos());
+  // Where a read ends, from the token's start: -1 when it fails.
+  auto hossz = [](Pontszam z, const char* p) { return z.vege == nullptr ? -1 : z.vege - p; };
   const std::string elsok[] = {"", "x", "+", "-", ".", "e", "-.", "+e"};
   for (int i = 0; i < 200000; ++i) {
     const std::string t = i < static_cast<int>(std::size(elsok)) ? elsok[i] : g.Kovetkezo();
-    const std::string szoveg = t + '\n' + std::string(kPontszamTartalek, '\0');
-    const char* const p = v.Elhelyez(szoveg);
-    const Pontszam a = OlvasPontszam(p);
-    const Pontszam b = OlvasPontszam(p, alak);
-    const Pontszam c = OlvasElojeles(p);
-    ASSERT_EQ(a.vege, b.vege) << t;
-    ASSERT_EQ(a.vege, c.vege) << t;
-    if (a.vege != nullptr) {
-      ASSERT_LE(a.vege, p + t.size()) << t;
-    }
+    const char* p = v.Elhelyez(t + '\n' + std::string(kPontszamTartalek, '\0'));
+    const auto a = hossz(OlvasPontszam(p), p);
+    ASSERT_EQ(a, hossz(OlvasElojeles(p), p)) << t;
+    ASSERT_LE(a, static_cast<std::ptrdiff_t>(t.size())) << t;
+    const std::size_t utana = kPontszamTartalek + 1;
+    p = v.Elhelyez(
+        t + std::string(t.size() + utana < kAlakOlvasas ? kAlakOlvasas - t.size() : utana, '\n'));
+    ASSERT_EQ(a, hossz(OlvasPontszam(p, alak), p)) << t;
+    PontszamAlak k = kitevos;
+    ASSERT_EQ(a, hossz(OlvasPontszam(p, k), p)) << t;
   }
 }
 
