@@ -38,8 +38,13 @@ std::uint32_t KozeliBitek(u128 v, bool tobb, int k) {
 // so one float operation rounds the value itself.
 bool FloatMuvelettel(std::uint64_t w, std::int64_t q, float& ertek) {
   if (w > kFloatEgesz || q < -kFloatTizes || q > kFloatTizes) return false;
+  // Both the product and the quotient, and the one q asks for chosen by a mask: where scores
+  // have exponents, their signs vary, and a jump on the sign of q would often be guessed wrong.
   const auto f = static_cast<float>(w);
-  ertek = q >= 0 ? f * kTizF[q] : f / kTizF[-q];
+  const auto tiz = kTizF[q < 0 ? -q : q];
+  const auto maszk = static_cast<std::uint32_t>(-static_cast<std::int32_t>(q < 0));
+  ertek = std::bit_cast<float>((std::bit_cast<std::uint32_t>(f / tiz) & maszk) |
+                               (std::bit_cast<std::uint32_t>(f * tiz) & ~maszk));
   return true;
 }
 
