@@ -31,7 +31,7 @@ const char* SzoVege(const char* p) {
   for (;;) {
     std::uint64_t x;
     std::memcpy(&x, p, 8);
-    const std::uint64_t alacsony = (x - 0x2121212121212121u) & ~x & 0x8080808080808080u;
+    const std::uint64_t alacsony = AlacsonyBajtok(x);
     if (alacsony == 0) {
       p += 8;
       continue;
