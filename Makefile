@@ -27,7 +27,7 @@ help:
 	@echo 'make package    build the Debian package in $(BUILD)-csomag'
 	@echo 'make bench      the micro-benchmarks and the whole-process table (data in $$TMPDIR)'
 	@echo 'make bench-osszevet REF=COMMIT  this build and the commit'"'"'s side by side, and instructions per score'
-	@echo 'make verify     every float through the number format, 10^8 tokens through the reader'
+	@echo 'make verify     every float through the number format and, in exponent notation, the reader; 10^8 tokens'
 	@echo 'make fuzz       the fuzzer (clang) for SECONDS=$(SECONDS) seconds from the seed corpus'
 	@echo 'make fuzz-elokeszito  the same for the data preparer'
 	@echo 'make fuzz-munkafuzet  the same for its workbook reader (.xlsx, .ods)'
@@ -131,6 +131,7 @@ verify:
 	cmake --preset verify -B $(B)-verify $(GENERATOR)
 	cmake --build $(B)-verify -j $(JOBS)
 	$(B)-verify/verify/kimerito_formatum
+	$(B)-verify/verify/kitevos_alakok
 	$(B)-verify/verify/tokenek 100000000
 
 # The fuzzers (clang, with AddressSanitizer and UndefinedBehaviorSanitizer) for SECONDS seconds,
