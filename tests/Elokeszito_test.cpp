@@ -516,6 +516,7 @@ TEST(Szammezo, NumbersReadWithAMarkAndAGrouping) {
        "2,5",
        V, ';', "-2.5"},  // U+2212, as Gnumeric writes a minus
       {"\xE2\x88\x92-2", V, ';', nullptr},
+      {"\xE2\x88\x92+2", V, ';', nullptr},  // one sign only, whichever follows
       {"\xE2\x88\x92\xE2\x88\x92"
        "2",
        V, ';', nullptr},  // found by the fuzzer

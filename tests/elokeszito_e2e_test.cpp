@@ -461,8 +461,9 @@ TEST(ElokeszitoFajlok, ClosedStandardErrorNeverReachesTheFile) {
   EXPECT_EQ(Beolvas(d.Utvonal() / "ki.txt"), "Anna 5\nCili 6\n");
 }
 
-// --felulir replaces a file, through a link the file it names; a FIFO or a device is written
-// into and stays what it is; the file read is never the file written.
+// --felulir replaces a file, through a link the file it names, and a link to nothing by the file;
+// a FIFO or a device is written into and stays what it is; the file read is never the file
+// written.
 TEST(ElokeszitoFajlok, WhatFelulirReplaces) {
   TempKonyvtar d;
   d.Ir("x.csv", "Anna;5\n");
@@ -475,6 +476,14 @@ TEST(ElokeszitoFajlok, WhatFelulirReplaces) {
   EXPECT_EQ(fut({"x.csv", "link.txt"}).statusz, 0);
   EXPECT_TRUE(std::filesystem::is_symlink(d.Utvonal() / "link.txt"));
   EXPECT_EQ(Beolvas(d.Utvonal() / "valodi.txt"), "Anna 5\n");
+
+  std::filesystem::create_symlink("nincs.txt", d.Utvonal() / "arva.txt");
+  const Eredmeny a = fut({"x.csv", "arva.txt"});
+  EXPECT_EQ(a.statusz, 0) << a.hiba;
+  EXPECT_TRUE(a.hiba.ends_with("kesz: 1 versenyzo kiirva ide: arva.txt\n")) << a.hiba;
+  EXPECT_FALSE(std::filesystem::is_symlink(d.Utvonal() / "arva.txt"));
+  EXPECT_EQ(Beolvas(d.Utvonal() / "arva.txt"), "Anna 5\n");
+  EXPECT_FALSE(std::filesystem::exists(d.Utvonal() / "nincs.txt"));
 
   const Eredmeny n = fut({"x.csv", "/dev/null"});
   EXPECT_EQ(n.statusz, 0) << n.hiba;
