@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The whole-process benchmark: osszesito against the floor (the report's lines written as the
 # report writes them, nothing else), side by side, on 1,000,000 lines of every shape of score,
-# to /dev/null and to a regular file, where both gather their lines; then the two-decimal file
-# by output target, the pipe line by line, with awk and the standard library's conversions
-# beside it; then 10,000,000 lines and one line of 10,000,000 scores; then the data preparer.
+# to /dev/null and to a regular file, where both gather their lines, and to a pipe, where both
+# write each line at once; then the two-decimal file by output target, with awk and the standard
+# library's conversions beside it; then 10,000,000 lines and one line of 10,000,000 scores; then
+# the data preparer.
 #   bench/run.sh BUILD_DIR [DATA_DIR]    (REPS=7 repetitions by default)
 # Times are medians; a ratio is the median of the ratios of runs made back to back, the two runs
 # of a pair in turns one first and the other. By output target, the floor and osszesito run
@@ -100,25 +101,31 @@ pair() {
 }
 
 # To a file and to /dev/null the report gathers its lines: against the floor that gathers too.
+# To a pipe it writes each line at once: against the floor that does.
 for ((i = 0; i < reps; i++)); do
   for s in $shapes; do
     for t in null file; do
       pair $i 'run "gyujto_$s" "$data/$s" $t "$build/bench/padlo" adat.txt vart.txt gyujtve' \
         'run "osz_$s" "$data/$s" $t "$osz"'
     done
+    pair $i 'run "padlo_$s" "$data/$s" pipe "$build/bench/padlo" adat.txt vart.txt' \
+      'run "osz_$s" "$data/$s" pipe "$osz"'
   done
 done
 echo "1,000,000 lines of a name and 3 to 8 scores, median of $reps runs each; to /dev/null and to a file"
-echo "the report gathers its lines, and the floor (the lines it should write, gathered alike) too"
-printf '%-14s %-22s %8s %8s %7s %8s %8s %7s %8s %9s\n' shape example "floor s" "osz s" "x floor" \
-  "floor s" "osz s" "x floor" "MB/s" "peak KiB"
-printf '%-37s %-25s %-25s\n' "" "/dev/null" "file"
+echo "the report gathers its lines, and the floor (the lines it should write, gathered alike) too;"
+echo "to a pipe drained by cat it writes each line at once, and the floor too"
+printf '%-14s %-22s %8s %8s %7s %8s %8s %7s %8s %8s %7s %8s %9s\n' shape example "floor s" \
+  "osz s" "x floor" "floor s" "osz s" "x floor" "floor s" "osz s" "x floor" "MB/s" "peak KiB"
+printf '%-37s %-25s %-25s %-25s\n' "" "/dev/null" "file" "pipe"
 for s in $shapes; do
   bytes=$(stat -c %s "$data/$s/adat.txt")
   example=$(head -c 200 "$data/$s/adat.txt" | head -1 | cut -d' ' -f2)
-  printf '%-14s %-22s %8.3f %8.3f %7s %8.3f %8.3f %7s %8.0f %9s\n' "$s" "${example:0:22}" \
+  printf '%-14s %-22s %8.3f %8.3f %7s %8.3f %8.3f %7s %8.3f %8.3f %7s %8.0f %9s\n' "$s" \
+    "${example:0:22}" \
     "$(med "gyujto_$s" null)" "$(med "osz_$s" null)" "$(paired "osz_$s" "gyujto_$s" null)" \
     "$(med "gyujto_$s" file)" "$(med "osz_$s" file)" "$(paired "osz_$s" "gyujto_$s" file)" \
+    "$(med "padlo_$s" pipe)" "$(med "osz_$s" pipe)" "$(paired "osz_$s" "padlo_$s" pipe)" \
     "$(awk -v b="$bytes" -v t="$(med "osz_$s" null)" 'BEGIN {print b / t / 1e6}')" \
     "$(medkb "osz_$s" file)"
 done
