@@ -270,7 +270,7 @@ template <class Kulonben>
     int vanPont;                                  // 1 with a point, else 0
     int hossz;                                    // x's bytes taken
     unsigned zaro;                                // the byte after them
-    int szunet;                                   // the first byte of x below 0x21
+    int alacsony;                                 // x's first byte below 0x21
     if (tobbi == 0) {
       // One byte of x is no digit: the point after which a longer fraction goes on, as in
       // 9.47865391, or the end of a number without one. The byte after a point is the next one,
@@ -279,14 +279,14 @@ template <class Kulonben>
       hossz = vanPont ? 8 : pont;
       zaro = vanPont ? static_cast<unsigned char>(q[8] ^ '0')
                      : static_cast<unsigned>(x >> (8 * pont)) & 0xFF;
-      szunet = hossz;  // where it is one, so that the end below is right
+      alacsony = hossz;  // taken below only where the byte there is below 0x21
     } else {
       // Where the number ends within x, it mostly ends at a space or the line's end: then at the
       // first byte below 0x21, which takes five steps from x where hossz takes a dozen. The next
       // score's reading waits on the end, so it is taken from there (mixed decimals 5% faster),
       // kept from the compiler as a value, as the two are equal where it is taken.
-      szunet = std::countr_zero(AlacsonyBajtok(x ^ 0x3030303030303030u)) >> 3;
-      asm("" : "+r"(szunet));
+      alacsony = std::countr_zero(AlacsonyBajtok(x ^ 0x3030303030303030u)) >> 3;
+      asm("" : "+r"(alacsony));
       // The number ends within x. Whether it has a point is taken as a value the compiler cannot
       // see through to make a jump of it: where scores are typed with and without one (7, 7.5),
       // a guess would often be wrong. It is taken here and in the branch above, not once before
@@ -306,7 +306,7 @@ template <class Kulonben>
         // w < 10^7 < 2^24 and 10^7 < 2^24 are exact floats: one division rounds the value.
         if (q == p && (zaro ^ '0') <= ' ') kulcs = 9 * pont + hossz;
         const float v = Elojellel(static_cast<float>(w) / kTizF[tort], negativ);
-        if ((zaro ^ '0') <= ' ') return {q + szunet, v};  // the bytes before zaro are above 0x20
+        if ((zaro ^ '0') <= ' ') return {q + alacsony, v};  // the bytes before zaro are above 0x20
         return {q + hossz, v};
       }
       return Befejez(p, q + hossz, w, false, -tort);  // an exponent follows, as in 7.769307e+03
