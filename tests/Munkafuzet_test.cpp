@@ -680,6 +680,8 @@ std::vector<CellaEset> CellaEsetek() {
        ""},
       {"ANumberNameAsShown", Szam("A1", "2") + Szam("B1", "5"), OSzam("2") + OSzam("5"), "2 5\n",
        ""},
+      // A number name is its cell's text, not its value: 7 in the format 000 is 007.
+      {"ANumberNameIsTheTextItsCellShows", "", OSzam("7", "007") + OSzam("5"), "007 5\n", ""},
       {"ANegativeNumberNameAsShown", Szam("A1", "-2") + Szam("B1", "5"), OSzam("-2") + OSzam("5"),
        "-2 5\n", ""},
       {"ANumberNameWhoseDisplayIsNotInTheFile", Szam("A1", "2.5") + Szam("B1", "5"), "", "",
