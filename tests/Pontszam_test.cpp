@@ -609,9 +609,7 @@ TEST(PontszamTartalek, NoReadPastTheBytesPromised) {
     const auto a = hossz(OlvasPontszam(p), p);
     ASSERT_EQ(a, hossz(OlvasElojeles(p), p)) << t;
     ASSERT_LE(a, static_cast<std::ptrdiff_t>(t.size())) << t;
-    const std::size_t utana = kPontszamTartalek + 1;
-    p = v.Elhelyez(
-        t + std::string(t.size() + utana < kAlakOlvasas ? kAlakOlvasas - t.size() : utana, '\n'));
+    p = v.Elhelyez(Parnazva(t));
     ASSERT_EQ(a, hossz(OlvasPontszam(p, alak), p)) << t;
     PontszamAlak k = kitevos;
     ASSERT_EQ(a, hossz(OlvasPontszam(p, k), p)) << t;

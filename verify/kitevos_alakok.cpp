@@ -1,20 +1,20 @@
 // Every non-negative float as programs print it in exponent notation, to nine significant digits
-// (%.8e, which reads back as the same float) and to seven (%.6e), read by the report with that
-// exponent shape tried and by strtof over the same text: the same success, the same bits, the
-// same bytes taken. The standard library's to_chars writes the texts; each block checks that
-// its shapes were still tried at its end, so that the shape's way read what came before.
+// (%.8e, which reads back as the same float) and to seven (%.6e), read by the report as the
+// tokens are, the shape of the text before it tried among them, and by strtof over the same
+// text: the same success, the same bits, the same bytes taken. The standard library's to_chars
+// writes the texts; each block checks that its shapes were still tried at its end, so that the
+// shape's way read what came before.
 #include <bit>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <iterator>
+#include <string>
 #include <string_view>
 
+#include "Osszevetes.h"
 #include "Parhuzamos.h"
 #include "PontszamAlak.h"
-#include "Referencia.h"
 
 int main() {
   constexpr std::uint64_t kBlokk = 1 << 16;
@@ -37,15 +37,9 @@ int main() {
                 std::to_chars(t, t + 20, x, std::chars_format::scientific, kJegyek[k]);
             if (hiba != std::errc{}) return elteres("", "to_chars failed");
             *vege = '\n';
-            float r = 0;
-            std::size_t hossz = 0;
-            const bool rok = ReferenciaOlvas(t, vege, r, hossz);
-            const Pontszam z = OlvasPontszam(t, alakok[k]);
+            std::string miert;
             ++s.ellenorzott;
-            if ((z.vege != nullptr) != rok ||
-                (rok && (std::bit_cast<std::uint32_t>(z.ertek) != std::bit_cast<std::uint32_t>(r) ||
-                         z.vege != t + hossz)))
-              elteres({t, vege}, "read otherwise than strtof reads it");
+            if (!PontszamEgyezik(t, vege, &miert, &alakok[k])) elteres({t, vege}, miert.c_str());
           }
         }
         for (const PontszamAlak& a : alakok) {
