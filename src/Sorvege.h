@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -23,9 +24,21 @@ inline const char* SorVegeKonyvtarral(const char* k, const char* v) {
 // past v; a line feed there is not taken.
 inline const char* SorVegeSse2(const char* k, const char* v) {
   const __m128i lf = _mm_set1_epi8('\n');
+  auto talalat16 = [lf](const char* b) {
+    const __m128i blokk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(blokk, lf)));
+  };
+  // Four blocks under one branch while they lie within the run: a line that ends within them,
+  // as most do, takes the same way every time, where the count of blocks of sixteen varies with
+  // its length and the loop's end would be a guess.
+  for (; v - k >= 64; k += 64) {
+    const std::uint64_t talalat = talalat16(k) | std::uint64_t{talalat16(k + 16)} << 16 |
+                                  std::uint64_t{talalat16(k + 32)} << 32 |
+                                  std::uint64_t{talalat16(k + 48)} << 48;
+    if (talalat != 0) return k + std::countr_zero(talalat);
+  }
   for (; k < v; k += 16) {
-    const __m128i blokk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(k));
-    const auto talalat = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(blokk, lf)));
+    const unsigned talalat = talalat16(k);
     if (talalat != 0) {
       const char* const t = k + std::countr_zero(talalat);
       return t < v ? t : nullptr;

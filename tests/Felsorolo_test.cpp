@@ -363,8 +363,9 @@ TEST(SorTartalek, NoReadPastTheBytesPromised) {
 }
 
 // The search for a line's end, the library's and the one sixteen bytes at a time, each as
-// std::find finds it: runs of every length up to 70 bytes with a line feed at every place, or
-// none, or only in the bytes past the run (which must not be taken), each run ending
+// std::find finds it: runs of every length up to 200 bytes (three blocks of sixty-four, which
+// are searched under one branch each, and what is left after them) with a line feed at every
+// place, or none, or only in the bytes past the run (which must not be taken), each run ending
 // kSorVegeTartalek bytes before a page that cannot be read.
 TEST(SorVege, TheFirstLineFeedOfTheRunAsFindFindsIt) {
   Vedolap v;
@@ -381,7 +382,7 @@ TEST(SorVege, TheFirstLineFeedOfTheRunAsFindFindsIt) {
     {"the reader's", SorVege},
   };
   int db = 0;
-  for (std::size_t hossz = 0; hossz <= 70; ++hossz) {
+  for (std::size_t hossz = 0; hossz <= 200; ++hossz) {
     for (std::size_t hol = 0; hol <= hossz + kSorVegeTartalek; ++hol) {
       std::string s(hossz + kSorVegeTartalek, 'x');
       for (char& c : s) c = static_cast<char>(g() % 2 == 0 ? 'x' : ' ');
@@ -397,7 +398,7 @@ TEST(SorVege, TheFirstLineFeedOfTheRunAsFindFindsIt) {
       }
     }
   }
-  EXPECT_GT(db, 6000);
+  EXPECT_GT(db, 60000);
 }
 
 // The line reader's promise: the byte after every line it hands out is a line feed, and the
