@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Egyszeres.h"
+#include "KozeliEgesz.h"
 #include "Otoshatvany.h"
 #include "Tizhatvany.h"
 
@@ -170,14 +171,13 @@ struct HatJegyre {
 };
 
 // The six digits from the quotient x * 10^(5 - X) and, for when X was one too low, x * 10^(4 -
-// X), each given as a double that rounds to the integer the quotient rounds to: adding 2^52
-// rounds it, ties to even, as the wider way below does.
-// Which of the two holds the digits is chosen by a mask: it depends on the total, so a branch
-// would be a guess, and one guessed wrong waits for the whole sum and its product.
+// X), each given as a double that rounds to the integer the quotient rounds to (KozeliEgesz), ties
+// to even, as the wider way below does. Which of the two holds the digits is chosen by a mask:
+// it depends on the total, so a branch would be a guess, and one guessed wrong waits for the
+// whole sum and its product.
 [[gnu::always_inline]] inline HatJegyre Hanyadosbol(double otodik, double negyedik, int X) {
   const bool tobb = otodik >= 1e6;
-  const auto n5 = static_cast<std::uint32_t>(otodik + 0x1p52 - 0x1p52);
-  const auto n4 = static_cast<std::uint32_t>(negyedik + 0x1p52 - 0x1p52);
+  const std::uint32_t n5 = KozeliEgesz(otodik), n4 = KozeliEgesz(negyedik);
   std::uint32_t maszk = 0u - tobb;
   asm("" : "+r"(maszk));  // kept a mask: the compiler would make the selection a branch again
   std::uint32_t n = (n4 & maszk) | (n5 & ~maszk);

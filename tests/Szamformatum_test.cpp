@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "KozeliEgesz.h"
 #include "Nevek.h"
 #include "Osszevetes.h"
 
@@ -154,6 +155,32 @@ TEST(SzamFormatumHatarok, HalfwayBetweenSixDigitsAtEveryExponentOfTheShortWays) 
           ASSERT_TRUE(FormatumEgyezik(x, w)) << b << " step " << j - 2 << ", width " << w;
           ASSERT_TRUE(FormatumEgyezik(-x, w)) << "-" << b << " step " << j - 2;
         }
+      }
+    }
+  }
+}
+
+// Both ways of rounding a quotient to its six digits, as the C library's nearbyint rounds in
+// the default mode: every half-integer from 0 to past 10^7 (the most a quotient can be), the
+// doubles next to each, and the integers, where ties go to the even neighbour.
+TEST(KozeliEgesz, TiesToEvenAsNearbyintOnEveryHalfUpToTenMillion) {
+  struct Mod {
+    const char* nev;
+    std::uint32_t (*kerekit)(double);
+  };
+  const Mod modok[] = {
+    {"by addition", KozeliEgeszOsszeadassal},
+#if defined(__SSE2__)
+    {"sse2", KozeliEgeszSse2},
+#endif
+    {"the format's", KozeliEgesz},
+  };
+  for (const Mod& m : modok) {
+    for (std::uint32_t i = 0; i <= 20000002; ++i) {
+      const double fel = i / 2.0;
+      for (const double d : {std::nextafter(fel, 0.0), fel, std::nextafter(fel, 1e300)}) {
+        const auto vart = static_cast<std::uint32_t>(std::nearbyint(d));
+        if (m.kerekit(d) != vart) FAIL() << m.nev << ": " << d << " gives " << m.kerekit(d);
       }
     }
   }
