@@ -1,5 +1,6 @@
 #include "Szamformatum.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -189,28 +190,54 @@ struct HatJegyre {
   return {n, X};
 }
 
-[[gnu::always_inline]] inline HatJegyre Kerekitve(Binaris b, float x) {
+// The short ways below by a normal float's stored exponent (1 to 254): the first guess at X for
+// e = the stored exponent less the bias, and the two powers of ten, so that the total's
+// quotient waits on one load from its bits, not on the steps that reach X and then the power.
+struct RovidUt {
+  double otodik, negyedik;  // for X and for X + 1
+  int X;
+  int mod;  // kSzorozva, kOsztva, or 0 for the wide way
+};
+constexpr int kSzorozva = 1, kOsztva = 2;
+
+constexpr auto kRovidUtak = [] {
+  std::array<RovidUt, 256> t{};
+  for (int tarolt = 1; tarolt < 255; ++tarolt) {
+    const int X = AlsoTizesKitevo(tarolt - kEltolas);
+    if (X >= -5 && X <= 4) {
+      t[static_cast<std::size_t>(tarolt)] = {kTizD[5 - X], kTizD[4 - X], X, kSzorozva};
+    } else if (X >= 5 && X <= 15) {
+      t[static_cast<std::size_t>(tarolt)] = {kTizD[X - 5], kTizD[X - 4], X, kOsztva};
+    }
+  }
+  return t;
+}();
+
+// x (positive, finite, nonzero, its bits u) to six digits.
+[[gnu::always_inline]] inline HatJegyre Kerekitve(std::uint32_t u, float x) {
   // X is C's own name for the %g exponent: the decimal exponent of the rounded value. For x in
   // [2^e, 2^(e+1)), e = floor(log2 x), floor(e * log10 2) is floor(log10 x) or one less, so the
   // first guess is never too high and at most one too low; the six-digit quotient
   // x * 10^(5 - X) then says which (below 10^6, or one digit too many).
-  const int e = b.k + 31 - std::countl_zero(b.m);
-  int X = AlsoTizesKitevo(e);
+  // For a normal float the guess and the short way's powers are in kRovidUtak; the wide way
+  // finds e for subnormals as well.
+  const RovidUt& r = kRovidUtak[u >> kTortBitek];
   // Totals as scores add up: x * 10^(5 - X) and x * 10^(4 - X) are exact doubles (24 bits times
   // 5^10 < 2^24 at most).
-  if (X >= -5 && X <= 4) {
-    return Hanyadosbol(static_cast<double>(x) * kTizD[5 - X], static_cast<double>(x) * kTizD[4 - X],
-                       X);
+  if (r.mod == kSzorozva) {
+    return Hanyadosbol(static_cast<double>(x) * r.otodik, static_cast<double>(x) * r.negyedik, r.X);
   }
   // Larger totals, as scores in exponent notation add up: x / 10^(X - 5), the divisor an exact
   // double, rounded once. A quotient that is not a half-integer lies at least 5e-14 of itself
   // from one (x = m * 2^k, and x - (j + 1/2) * 10^(X - 5) is a nonzero multiple of the lesser of
   // 2^k and 2^(X - 6)), far past the division's 2^-53, so the double rounds to the integer the
   // quotient rounds to; a half-integer is exact.
-  if (X >= 5 && X <= 15) {
-    return Hanyadosbol(static_cast<double>(x) / kTizD[X - 5], static_cast<double>(x) / kTizD[X - 4],
-                       X);
+  if (r.mod == kOsztva) {
+    return Hanyadosbol(static_cast<double>(x) / r.otodik, static_cast<double>(x) / r.negyedik, r.X);
   }
+  const Binaris b = Bont(u);
+  const int e = b.k + 31 - std::countl_zero(b.m);
+  int X = AlsoTizesKitevo(e);
   const int s = 5 - X;
   Hanyados h = s >= 0 ? Szorzas(b.m, b.k, s) : Osztas(b.m, b.k, -s);
   // One digit too many (a quotient below 10^7) drops into the rest. Without a branch: which
@@ -289,5 +316,6 @@ char* Formaz(float x, int kitevoJegyek, char* hova) {
     *hova = '0';
     return hova + 1;
   }
-  return Elrendez(Kerekitve(Bont(u), std::bit_cast<float>(u & 0x7FFFFFFFu)), kitevoJegyek, hova);
+  const std::uint32_t abszolut = u & 0x7FFFFFFFu;
+  return Elrendez(Kerekitve(abszolut, std::bit_cast<float>(abszolut)), kitevoJegyek, hova);
 }
