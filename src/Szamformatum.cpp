@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -190,6 +191,15 @@ struct HatJegyre {
   return {n, X};
 }
 
+// How near a product may come to a half-integer before its rounding is in doubt: over four
+// times the products' error below.
+constexpr double kKetesFel = 1e-8;
+
+// Whether the double d (from 10^4 to below 10^7) lies within kKetesFel of a half-integer.
+bool FelKozeleben(double d) {
+  return 0.5 - std::fabs(d - KozeliEgesz(d)) <= kKetesFel;
+}
+
 // The short ways below by a normal float's stored exponent (1 to 254): the first guess at X for
 // e = the stored exponent less the bias, and the two powers of ten, so that the total's
 // quotient waits on one load from its bits, not on the steps that reach X and then the power.
@@ -239,6 +249,14 @@ constexpr auto kRovidUtak = [] {
   const int e = b.k + 31 - std::countl_zero(b.m);
   int X = AlsoTizesKitevo(e);
   const int s = 5 - X;
+  // The rest, far from 1, and the subnormals: each quotient as one double product by the power
+  // of ten rounded to the nearest double. Two roundings of at most 2^-53 each leave it less
+  // than 2.3e-9 from a quotient below 10^7: further than kKetesFel from a half-integer, it
+  // rounds to the integer the quotient rounds to; nearer, the wide way below decides (55 floats
+  // and their negatives). make verify checks every float.
+  const double otodik = static_cast<double>(x) * kTizKozel[s + kReciprokMax];
+  const double negyedik = static_cast<double>(x) * kTizKozel[s - 1 + kReciprokMax];
+  if (!FelKozeleben(otodik) && !FelKozeleben(negyedik)) return Hanyadosbol(otodik, negyedik, X);
   Hanyados h = s >= 0 ? Szorzas(b.m, b.k, s) : Osztas(b.m, b.k, -s);
   // One digit too many (a quotient below 10^7) drops into the rest. Without a branch: which
   // way it goes depends on the digits, so a branch would be a guess; written as arithmetic,

@@ -59,10 +59,14 @@ static_assert(kTiz[kMaxJegy] == kOt[kMaxJegy] << kMaxJegy &&
 inline constexpr int kLegnagyobbTizes = 38;
 static_assert(1e38 < FLT_MAX && 1e39 > FLT_MAX);
 
-// The double nearest to 10^q, for q from -kReciprokMax to kLegnagyobbTizes, at index q +
+// The greatest power of ten the number format multiplies by: 10^(5 - X) for the least
+// subnormal, 1.4e-45, whose X is -45.
+inline constexpr int kTizKozelMax = 50;
+
+// The double nearest to 10^q, for q from -kReciprokMax to kTizKozelMax, at index q +
 // kReciprokMax: from 10^0 to 10^22 the powers are exact, the others rounded once (a decimal
 // literal is read to the nearest double).
-inline constexpr Tabla<double, kReciprokMax + kLegnagyobbTizes + 1> kTizKozel = {
+inline constexpr Tabla<double, kReciprokMax + kTizKozelMax + 1> kTizKozel = {
     {1e-64, 1e-63, 1e-62, 1e-61, 1e-60, 1e-59, 1e-58, 1e-57, 1e-56, 1e-55, 1e-54, 1e-53, 1e-52,
      1e-51, 1e-50, 1e-49, 1e-48, 1e-47, 1e-46, 1e-45, 1e-44, 1e-43, 1e-42, 1e-41, 1e-40, 1e-39,
      1e-38, 1e-37, 1e-36, 1e-35, 1e-34, 1e-33, 1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26,
@@ -70,5 +74,6 @@ inline constexpr Tabla<double, kReciprokMax + kLegnagyobbTizes + 1> kTizKozel = 
      1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,
      1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,
      1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22,  1e23,  1e24,  1e25,  1e26,
-     1e27,  1e28,  1e29,  1e30,  1e31,  1e32,  1e33,  1e34,  1e35,  1e36,  1e37,  1e38}};
+     1e27,  1e28,  1e29,  1e30,  1e31,  1e32,  1e33,  1e34,  1e35,  1e36,  1e37,  1e38,  1e39,
+     1e40,  1e41,  1e42,  1e43,  1e44,  1e45,  1e46,  1e47,  1e48,  1e49,  1e50}};
 static_assert(kTizKozel[kReciprokMax] == 1 && kTizKozel[kReciprokMax + kDoubleTizes] == 1e22);

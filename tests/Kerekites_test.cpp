@@ -72,9 +72,10 @@ TEST(Kerekites, EveryWayAtItsBoundsAsStrtofReadsTheValue) {
   EXPECT_EQ(db, 4 * 25 * 400);
 }
 
-// The powers of ten the double product takes are the doubles strtod reads for them.
+// The powers of ten the double products take (the reader's and the format's) are the doubles
+// strtod reads for them.
 TEST(Kerekites, ThePowersOfTenAreTheNearestDoubles) {
-  for (int q = -kReciprokMax; q <= kLegnagyobbTizes; ++q) {
+  for (int q = -kReciprokMax; q <= kTizKozelMax; ++q) {
     const std::string s = "1e" + std::to_string(q);
     EXPECT_EQ(kTizKozel[q + kReciprokMax], std::strtod(s.c_str(), nullptr)) << s;
   }

@@ -160,6 +160,31 @@ TEST(SzamFormatumHatarok, HalfwayBetweenSixDigitsAtEveryExponentOfTheShortWays) 
   }
 }
 
+// Past the short ways each quotient is a double product by a rounded power of ten, and where it
+// lies within 1e-8 of a half-integer the exact way decides: these are every float whose
+// quotient does so (a search over every float, with strtod's powers of ten). Each, negated,
+// and its neighbours, as printf writes them.
+TEST(SzamFormatumHatarok, TheQuotientsNearestAHalfAsPrintfWritesThem) {
+  const std::uint32_t bitek[] = {
+      0x01E9FA95, 0x0269FA95, 0x0290C0B2, 0x04893092, 0x055190EB, 0x05D190EB, 0x09BDA3ED,
+      0x0A3DA3ED, 0x0B0BD372, 0x0E9FC334, 0x0ED19A99, 0x1047B401, 0x117C050C, 0x147EB11A,
+      0x162AECEC, 0x16AAECEC, 0x178031B1, 0x17D5A827, 0x1855A827, 0x1A8F8E43, 0x1B0F8E43,
+      0x1B4EF331, 0x1C7F6A0F, 0x25200F88, 0x2590CC5D, 0x26C8136A, 0x2A7CE46F, 0x2FF1F4AE,
+      0x31DB7516, 0x31E6B4E2, 0x336984D5, 0x5AAB0D71, 0x5CDE23CE, 0x5D251F53, 0x5E431D18,
+      0x5FF3E45E, 0x6127EC64, 0x61A7EC64, 0x627BE296, 0x62D1E77D, 0x6351E77D, 0x6C76BCCF,
+      0x6E65CA5B, 0x6EC1E2F9, 0x6EE5CA5B, 0x70A7DAD8, 0x7251D18E, 0x7261C023, 0x7312173A,
+      0x77D09555, 0x78FE8434, 0x7AA6094E, 0x7CA7B58A, 0x7CA961C6, 0x7E79E413};
+  for (const std::uint32_t b : bitek) {
+    for (std::uint32_t u = b - 1; u <= b + 1; ++u) {
+      const float x = std::bit_cast<float>(u);
+      for (const int w : {2, 3}) {
+        ASSERT_TRUE(FormatumEgyezik(x, w)) << std::hex << u << ", width " << w;
+        ASSERT_TRUE(FormatumEgyezik(-x, w)) << "-" << std::hex << u;
+      }
+    }
+  }
+}
+
 // Both ways of rounding a quotient to its six digits, as the C library's nearbyint rounds in
 // the default mode: every half-integer from 0 to past 10^7 (the most a quotient can be), the
 // doubles next to each, and the integers, where ties go to the even neighbour.
