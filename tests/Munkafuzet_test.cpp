@@ -535,7 +535,8 @@ struct CellaEset {
 // The styles of the .xlsx cases: 1 a percentage, 2 a date, 3 a custom date, 4 a custom
 // percentage, 5 a grouped number with two decimals, 6 a number in quotes with a d in it, 7 a
 // number with escaped letters after it (km), 8 elapsed minutes, 9 the built-in whole number "0",
-// 10 a number filling its cell with the letter d, 11 seconds in capitals.
+// 10 a number filling its cell with the letter d, 11 seconds in capitals, 12 and 13 the codes "0"
+// and "General" defined as formats of the file's own.
 const char* kSzamformak =
     "<numFmt numFmtId=\"164\" formatCode=\"yyyy/mm/dd\"/>"
     "<numFmt numFmtId=\"165\" formatCode=\"0.0&quot;%&quot;;[Red]0%\"/>"
@@ -544,11 +545,14 @@ const char* kSzamformak =
     "<numFmt numFmtId=\"168\" formatCode=\"0.0\\ \\k\\m\"/>"
     "<numFmt numFmtId=\"169\" formatCode=\"[mm]\"/>"
     "<numFmt numFmtId=\"170\" formatCode=\"0.0*d\"/>"
-    "<numFmt numFmtId=\"171\" formatCode=\"SS\"/>";
+    "<numFmt numFmtId=\"171\" formatCode=\"SS\"/>"
+    "<numFmt numFmtId=\"172\" formatCode=\"0\"/>"
+    "<numFmt numFmtId=\"173\" formatCode=\"General\"/>";
 const char* kCellaformak =
     "<xf numFmtId=\"0\"/><xf numFmtId=\"9\"/><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/>"
     "<xf numFmtId=\"165\"/><xf numFmtId=\"166\"/><xf numFmtId=\"167\"/><xf numFmtId=\"168\"/>"
-    "<xf numFmtId=\"169\"/><xf numFmtId=\"1\"/><xf numFmtId=\"170\"/><xf numFmtId=\"171\"/>";
+    "<xf numFmtId=\"169\"/><xf numFmtId=\"1\"/><xf numFmtId=\"170\"/><xf numFmtId=\"171\"/>"
+    "<xf numFmtId=\"172\"/><xf numFmtId=\"173\"/>";
 
 std::vector<CellaEset> CellaEsetek() {
   const std::string anna = Inline("A1", "Kis Anna");
@@ -663,6 +667,9 @@ std::vector<CellaEset> CellaEsetek() {
       {"ExcelsEscapesAreTheirCharacters",
        Inline("A1", "Kis_x0020_Anna_x005F_x0041_") + Szam("B1", "1"), "",
        "Kis" NB "Anna_x0041_ 1\n", ""},
+      // Hex digits in either case, as other programs write them.
+      {"AnEscapeInLowerCaseHexIsItsCharacter", Inline("A1", "Szab_x00f3_") + Szam("B1", "1"), "",
+       "Szab\xC3\xB3 1\n", ""},
       // An escape of a control other than a line break or a tab, or of half a surrogate pair,
       // would be no text: it stays as written.
       {"AnEscapeOfNoCharacterStaysAsWritten",
@@ -678,6 +685,10 @@ std::vector<CellaEset> CellaEsetek() {
        "(irja be szovegkent)\n"},
       {"ANumberNameInTheFormatZeroAsShown", Szam("A1", "2", "9") + Szam("B1", "5"), "", "2 5\n",
        ""},
+      {"ANumberNameInTheFilesOwnFormatZeroAsShown", Szam("A1", "2", "12") + Szam("B1", "5"), "",
+       "2 5\n", ""},
+      {"ANumberNameInTheFilesOwnGeneralAsShown", Szam("A1", "2", "13") + Szam("B1", "5"), "",
+       "2 5\n", ""},
       {"ANumberNameAsShown", Szam("A1", "2") + Szam("B1", "5"), OSzam("2") + OSzam("5"), "2 5\n",
        ""},
       // A number name is its cell's text, not its value: 7 in the format 000 is 007.
@@ -1122,6 +1133,22 @@ TEST(MunkafuzetLapok, TheFirstSheetOrTheOneNamedOrNumbered) {
                     " (a lapok: \"Selejtezo\", \"2\", \"Dontő\")");
     }
   }
+}
+
+// A sheet Excel keeps out of its own list (veryHidden) is hidden as much as a hidden one; one
+// stated visible is not.
+TEST(MunkafuzetLapok, AVeryHiddenSheetIsHiddenAndAVisibleOneIsNot) {
+  Xlsx x;
+  x.lapok = {
+      {"Lathato", "<row r=\"1\">" + Inline("A1", "A") + Szam("B1", "1") + "</row>", "", "visible"},
+      {"Elrejtett", "<row r=\"1\">" + Inline("A1", "B") + Szam("B1", "2") + "</row>", "",
+       "veryHidden"}};
+  const Eredmeny lathato = Elokeszit(x.Fajl(), "1", false);
+  EXPECT_EQ(lathato.ki, "A 1\n");
+  EXPECT_FALSE(lathato.m.rejtettLap);
+  const Eredmeny elrejtett = Elokeszit(x.Fajl(), "2", false);
+  EXPECT_EQ(elrejtett.ki, "B 2\n");
+  EXPECT_TRUE(elrejtett.m.rejtettLap);
 }
 
 // Two sheets of one name (which no spreadsheet saves): the name chooses the first of them, both
