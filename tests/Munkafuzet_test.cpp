@@ -642,6 +642,10 @@ std::vector<CellaEset> CellaEsetek() {
        "1. sor, B1 cella: a keplet erteke nincs elmentve: nyissa meg es mentse ujra a fajlt\n"},
       {"TextIsNoScore", anna + Inline("B1", "5,5"), oAnna + OSzoveg("5,5"), "",
        "1. sor, B1 cella (\"5,5\"): szoveg, nem szam\n"},
+      // A run of spaces, which an .ods keeps as one element with its count, is shown whole.
+      {"ARunOfSpacesInATextIsShownWhole", anna + Inline("B1", "5  5"),
+       oAnna + OSzoveg("5<text:s text:c=\"2\"/>5"), "",
+       "1. sor, B1 cella (\"5  5\"): szoveg, nem szam\n"},
       {"AFormulasTextIsText", anna + "<c r=\"B1\" t=\"str\"><f>\"a\"</f><v>nem indult</v></c>", "",
        "", "1. sor, B1 cella (\"nem indult\"): szoveg, nem szam\n"},
       {"RichTextRunsAreJoinedAndThePhoneticGuideLeftOut",
