@@ -462,6 +462,8 @@ INSTANTIATE_TEST_SUITE_P(
         BontasEset{"QuotedCellOverLines", "\"Anna\nKis\";5", kPv, {"Anna\nKis"}, {"5"}, 2}),
     [](const auto& i) { return std::string(i.param.nev); });
 
+// The kinds of number a field can be, by its decimal mark; an exponent needs digits before it
+// (e5 is a word).
 TEST(Szammezo, KindsOfNumber) {
   const std::pair<const char*, SzamFajta> esetek[] = {
       {"5", SzamFajta::egesz},    {"-5", SzamFajta::egesz},  {"+5e3", SzamFajta::egesz},
@@ -471,7 +473,9 @@ TEST(Szammezo, KindsOfNumber) {
       {",", SzamFajta::nem},      {"5,5,5", SzamFajta::nem}, {"1.5,5", SzamFajta::nem},
       {"1e", SzamFajta::nem},     {"1e+", SzamFajta::nem},   {"5 5", SzamFajta::nem},
       {"n/a", SzamFajta::nem},    {"5%", SzamFajta::nem},    {"0x10", SzamFajta::nem},
-      {"inf", SzamFajta::nem},    {"--5", SzamFajta::nem},   {"5e3.5", SzamFajta::nem}};
+      {"inf", SzamFajta::nem},    {"--5", SzamFajta::nem},   {"5e3.5", SzamFajta::nem},
+      {"e5", SzamFajta::nem},     {"+e5", SzamFajta::nem},   {".E-5", SzamFajta::nem},
+      {",e5", SzamFajta::nem}};
   for (const auto& [s, f] : esetek) EXPECT_EQ(SzamFajtaja(s), f) << s;
   std::string ki;
   EXPECT_TRUE(SzamOlvas("-1,5e3", Tizedesjel::vesszo, ';', ki));
