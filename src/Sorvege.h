@@ -19,9 +19,9 @@ inline const char* SorVegeKonyvtarral(const char* k, const char* v) {
 }
 
 #if defined(__SSE2__)
-// The same, sixteen bytes at a time inline (SSE2 is part of every x86-64): lines are short, and
-// the library's search costs a call for each. The last block reads up to kSorVegeTartalek bytes
-// past v; a line feed there is not taken.
+// The same inline, with SSE2 (part of every x86-64): lines are short, and the library's search
+// costs a call for each. Blocks of sixty-four lie within the run; the blocks of sixteen after
+// them may read up to kSorVegeTartalek bytes past v, and a line feed there is not taken.
 inline const char* SorVegeSse2(const char* k, const char* v) {
   const __m128i lf = _mm_set1_epi8('\n');
   auto talalat16 = [lf](const char* b) {

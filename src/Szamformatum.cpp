@@ -203,21 +203,21 @@ bool FelKozeleben(double d) {
 // The short ways below by a normal float's stored exponent (1 to 254): the first guess at X for
 // e = the stored exponent less the bias, and the two powers of ten, so that the total's
 // quotient waits on one load from its bits, not on the steps that reach X and then the power.
+enum class Ut { szeles, szorozva, osztva };  // the wide way, a product, a division
 struct RovidUt {
   double otodik, negyedik;  // for X and for X + 1
   int X;
-  int mod;  // kSzorozva, kOsztva, or 0 for the wide way
+  Ut ut;
 };
-constexpr int kSzorozva = 1, kOsztva = 2;
 
 constexpr auto kRovidUtak = [] {
   std::array<RovidUt, 256> t{};
   for (int tarolt = 1; tarolt < 255; ++tarolt) {
     const int X = AlsoTizesKitevo(tarolt - kEltolas);
     if (X >= -5 && X <= 4) {
-      t[static_cast<std::size_t>(tarolt)] = {kTizD[5 - X], kTizD[4 - X], X, kSzorozva};
+      t[static_cast<std::size_t>(tarolt)] = {kTizD[5 - X], kTizD[4 - X], X, Ut::szorozva};
     } else if (X >= 5 && X <= 15) {
-      t[static_cast<std::size_t>(tarolt)] = {kTizD[X - 5], kTizD[X - 4], X, kOsztva};
+      t[static_cast<std::size_t>(tarolt)] = {kTizD[X - 5], kTizD[X - 4], X, Ut::osztva};
     }
   }
   return t;
@@ -234,7 +234,7 @@ constexpr auto kRovidUtak = [] {
   const RovidUt& r = kRovidUtak[u >> kTortBitek];
   // Totals as scores add up: x * 10^(5 - X) and x * 10^(4 - X) are exact doubles (24 bits times
   // 5^10 < 2^24 at most).
-  if (r.mod == kSzorozva) {
+  if (r.ut == Ut::szorozva) {
     return Hanyadosbol(static_cast<double>(x) * r.otodik, static_cast<double>(x) * r.negyedik, r.X);
   }
   // Larger totals, as scores in exponent notation add up: x / 10^(X - 5), the divisor an exact
@@ -242,7 +242,7 @@ constexpr auto kRovidUtak = [] {
   // from one (x = m * 2^k, and x - (j + 1/2) * 10^(X - 5) is a nonzero multiple of the lesser of
   // 2^k and 2^(X - 6)), far past the division's 2^-53, so the double rounds to the integer the
   // quotient rounds to; a half-integer is exact.
-  if (r.mod == kOsztva) {
+  if (r.ut == Ut::osztva) {
     return Hanyadosbol(static_cast<double>(x) / r.otodik, static_cast<double>(x) / r.negyedik, r.X);
   }
   const Binaris b = Bont(u);
